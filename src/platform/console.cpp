@@ -1,0 +1,104 @@
+#include "platform/console.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace torva {
+namespace {
+
+// What stands in the row of a terminal's cursor. Asking the terminal would eat the user's input.
+enum class CursorRow { Empty, Prompt, Transient };
+
+std::mutex outputLock;
+CursorRow cursorRow = CursorRow::Empty; // Guarded by outputLock.
+
+bool stdoutIsTerminal() {
+    static const bool terminal = isatty(STDOUT_FILENO) != 0;
+    return terminal;
+}
+
+void awaitReady(int descriptor, short event) {
+    pollfd request{descriptor, event, 0};
+    poll(&request, 1, -1);
+}
+
+void writeAll(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+        if (written >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno == EPIPE || errno == EBADF) {
+            std::_Exit(EXIT_SUCCESS);
+        } else if (errno == EAGAIN) {
+            awaitReady(STDOUT_FILENO, POLLOUT);
+        } else if (errno != EINTR) {
+            return;
+        }
+    }
+}
+
+// On a terminal, text always starts in an empty row, so that diagrams and tables line up.
+void writeOnFreshRow(std::string_view text) {
+    if (!stdoutIsTerminal() || text.empty()) return writeAll(text);
+
+    std::string output;
+    if (cursorRow == CursorRow::Transient) output = "\r\x1b[K";
+    if (cursorRow == CursorRow::Prompt && !text.starts_with('\n')) output = "\n";
+    writeAll(output.append(text));
+    cursorRow = text.ends_with('\n') ? CursorRow::Empty : CursorRow::Prompt;
+}
+
+void noteEchoedNewline() {
+    if (!stdoutIsTerminal()) return;
+    const std::lock_guard lock(outputLock);
+    cursorRow = CursorRow::Empty;
+}
+
+} // namespace
+
+void writeStdout(std::string_view text) {
+    const std::lock_guard lock(outputLock);
+    writeOnFreshRow(text);
+}
+
+void showTransientRow(std::string_view row) {
+    if (!stdoutIsTerminal()) return;
+    const std::lock_guard lock(outputLock);
+    writeOnFreshRow(row);
+    cursorRow = CursorRow::Transient;
+}
+
+void exitWithMessage(std::string_view text, int exitCode) {
+    const std::lock_guard lock(outputLock);
+    writeOnFreshRow(text);
+    // No destructors: a search may still be reading the tables that they would free.
+    std::_Exit(exitCode);
+}
+
+bool awaitStdin() {
+    std::array<pollfd, 2> streams{{{STDIN_FILENO, POLLIN, 0}, {STDOUT_FILENO, 0, 0}}};
+    while (poll(streams.data(), streams.size(), -1) < 0) {
+        if (errno != EINTR) return true;
+    }
+    return streams[0].revents != 0;
+}
+
+std::optional<char> readStdinByte() {
+    char byte = 0;
+    ssize_t count = 0;
+    while ((count = read(STDIN_FILENO, &byte, 1)) < 0) {
+        if (errno != EAGAIN && errno != EINTR) return std::nullopt;
+        awaitReady(STDIN_FILENO, POLLIN);
+    }
+    if (count == 0) return std::nullopt;
+    if (byte == '\n') noteEchoedNewline();
+    return byte;
+}
+
+} // namespace torva

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace torva {
+
+// The KEY=VALUE lines of the configuration file, as text. Only the command thread uses it.
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+
+    // False if the file cannot be read, or at its first line without both a name and a value.
+    bool loadConfigFile(const std::string& path);
+
+    // The value exactly as written, or "unknown".
+    std::string getSetting(std::string_view name) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+} // namespace torva

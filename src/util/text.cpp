@@ -1,0 +1,56 @@
+#include "util/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace torva {
+
+std::vector<std::string> tokenize(std::string_view text, std::string_view delimiters) {
+    std::vector<std::string> pieces;
+    std::size_t start = text.find_first_not_of(delimiters);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(delimiters, start);
+        pieces.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(delimiters, end);
+    }
+    return pieces;
+}
+
+std::string join(Words words, std::string_view separator) {
+    if (words.empty()) return {};
+    std::string text = words.front();
+    for (const std::string& word : words.subspan(1)) text.append(separator).append(word);
+    return text;
+}
+
+int parseDecimal(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc::result_out_of_range) return value;
+    using Limits = std::numeric_limits<int>;
+    return text.starts_with('-') ? Limits::min() : Limits::max();
+}
+
+bool parseSwitch(std::string_view text) {
+    return text == "true";
+}
+
+std::string toString(double value) {
+    constexpr int significantDigits = 6;
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, significantDigits);
+    std::string text(buffer.data(), result.ptr);
+
+    const std::size_t exponent = text.find('e');
+    const bool twoDigitExponent = exponent != std::string::npos && text.size() - exponent == 4;
+    if (twoDigitExponent) text.insert(text.size() - 2, 1, '0');
+    return text;
+}
+
+} // namespace torva

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva {
+
+using Words = std::span<const std::string>;
+
+// The non-empty pieces of the text between any of the delimiter characters.
+std::vector<std::string> tokenize(std::string_view text, std::string_view delimiters = " ");
+
+std::string join(Words words, std::string_view separator = " ");
+
+// The number at the start of the text, after any white space; 0 if there is none. A number too
+// large for an int gives the nearest int.
+int parseDecimal(std::string_view text);
+
+// A switch is on for exactly "true".
+bool parseSwitch(std::string_view text);
+
+// Decimal digits; "1" or "0" for a bool.
+std::string toString(std::integral auto value) {
+    return std::to_string(value);
+}
+
+// Six significant digits; an exponent has at least three, as in 1e+006.
+std::string toString(double value);
+
+} // namespace torva
