@@ -1,0 +1,29 @@
+#pragma once
+
+#include "book/book_position.h"
+#include "pgn/game_record.h"
+
+#include <string>
+#include <vector>
+
+namespace torva {
+
+class BookBuilder {
+public:
+    // Files the first plies of every game, and reports each stage. On false, which comes with an
+    // error line, an existing book is as it was.
+    bool buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit);
+
+private:
+    bool fileNextPly();
+    bool writeBook(const std::string& path) const;
+
+    std::vector<GameRecord> games;
+    BookMap positions;
+};
+
+inline bool createBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
+    return BookBuilder().buildBook(pgnPath, bookPath, plyLimit);
+}
+
+} // namespace torva

@@ -1,0 +1,128 @@
+#include "pgn/reader.h"
+
+#include "notation/fen.h"
+#include "notation/san.h"
+#include "platform/console.h"
+#include "util/buffered_reader.h"
+#include "util/text.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace torva {
+namespace {
+
+constexpr std::array<std::string_view, 3> finalResults{winResults[White], winResults[Black],
+                                                       drawResult};
+
+// What has been read of the game that is still to end.
+struct PendingGame {
+    GameRecord record;
+    std::optional<std::string> fen;
+    std::string movetext;
+};
+
+bool isResult(std::string_view word) {
+    return word == unfinishedResult || std::ranges::count(finalResults, word) > 0;
+}
+
+bool endsGame(std::string_view line) {
+    const auto mentions = [&](std::string_view text) {
+        return line.find(text) != std::string_view::npos;
+    };
+    return std::ranges::any_of(finalResults, mentions) ||
+           (mentions(unfinishedResult) && std::ranges::any_of(tokenize(line), isResult));
+}
+
+std::vector<std::string> stripMoveNumbers(std::vector<std::string> words) {
+    std::erase_if(words, [](const std::string& word) {
+        return word.front() >= '0' && word.front() <= '9' && word.back() == '.';
+    });
+    return words;
+}
+
+// The text up to the closing quote, with \" and \\ turned back.
+std::string unescapedValue(std::string_view text) {
+    std::string value;
+    while (!text.empty() && text.front() != '"') {
+        if (text.starts_with("\\\"") || text.starts_with("\\\\")) text.remove_prefix(1);
+        value += text.front();
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
+void parsePgnTag(std::string_view line, PendingGame& game) {
+    const std::size_t quote = line.find('"');
+    if (quote == std::string_view::npos || quote + 1 == line.size()) return;
+    const std::string_view name = line.substr(1, quote - 1);
+    const std::string value = unescapedValue(line.substr(quote + 1));
+
+    GameRecord& record = game.record;
+    if (name == "Event ") record.event = value;
+    if (name == "White ") record.players[White] = value;
+    if (name == "Black ") record.players[Black] = value;
+    if (name == "WhiteElo ") record.elo[White] = parseDecimal(value);
+    if (name == "BlackElo ") record.elo[Black] = parseDecimal(value);
+    if (name == "ECO ") record.eco = value;
+    if (name == "FEN ") game.fen = value;
+}
+
+GameRecord finishGame(PendingGame game) {
+    if (game.fen) {
+        const auto start = playablePosition(*game.fen);
+        if (!start) {
+            writeStdout("ERROR: BAD FEN: " + *game.fen + "\n");
+            game.record.result = drawResult;
+            return std::move(game.record);
+        }
+        game.record.setStartPosition(*start);
+    }
+    game.record.parseMovetext(game.movetext);
+    return std::move(game.record);
+}
+
+void parsePgnFile(BufferedReader& reader, std::vector<GameRecord>& games) {
+    PendingGame game;
+    while (reader.hasMoreInput()) {
+        const std::string line = reader.readLine();
+        if (line.starts_with('[')) {
+            parsePgnTag(line, game);
+        } else {
+            game.movetext.append(line).append(" ");
+            if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {})));
+        }
+    }
+}
+
+} // namespace
+
+void GameRecord::parseMovetext(std::string_view movetext) {
+    moves.clear();
+    Board current = startPosition;
+    for (const std::string& word : stripMoveNumbers(tokenize(movetext))) {
+        if (isResult(word)) {
+            result = word;
+            continue;
+        }
+        const Move move = resolveSan(word, current);
+        if (!current.isLegal(move)) {
+            result = drawResult;
+            writeStdout("ERROR: BAD MOVE: " + word + "\n");
+            return;
+        }
+        moves.push_back(move);
+        current.makeMove(move);
+    }
+}
+
+bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games) {
+    games.clear();
+    BufferedReader reader;
+    reader.open(path);
+    parsePgnFile(reader, games);
+    return !reader.failed();
+}
+
+} // namespace torva
