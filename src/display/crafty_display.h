@@ -1,0 +1,20 @@
+#pragma once
+
+#include "display/display_manager.h"
+
+namespace torva {
+
+// A table for a person at the console. On a terminal its last row shows the move being searched.
+class CraftyDisplayManager final : public DisplayManager {
+public:
+    void printHeader() override;
+    void printFailHigh(const SearchProgress& progress, const Board& board,
+                       const PrincipalVariation& pv) override;
+    void printCurrentMove(const SearchProgress& progress, const RootMove& current,
+                          const Board& board) override;
+    void printThinking(const SearchProgress& progress, int score, const Board& board,
+                       const PrincipalVariation& pv, bool iterationDone) override;
+    void printStatistics(const SearchStatistics& stats) override;
+};
+
+} // namespace torva

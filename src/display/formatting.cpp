@@ -1,0 +1,21 @@
+#include "display/formatting.h"
+
+#include "notation/san.h"
+
+namespace torva {
+
+std::vector<std::string> variationPieces(const Board& board, const PrincipalVariation& pv) {
+    auto pieces = numberVariation(board, pv.line(), board.moveNumber + 1);
+    if (pv.fromTable) pieces.emplace_back("<TT>");
+    return pieces;
+}
+
+std::uint64_t perSecond(std::uint64_t count, double seconds) {
+    return seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(count) / seconds) : 0;
+}
+
+double percentage(std::uint64_t part, std::uint64_t whole) {
+    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) * 100 : 0;
+}
+
+} // namespace torva

@@ -1,0 +1,26 @@
+#include "display/legacy_display.h"
+
+#include "display/formatting.h"
+#include "platform/console.h"
+#include "util/text.h"
+
+namespace torva {
+
+void LegacyDisplayManager::printThinking(const SearchProgress& progress, int score,
+                                         const Board& board, const PrincipalVariation& pv,
+                                         bool /*iterationDone*/) {
+    writeStdout(toString(progress.depth) + " " + toString(score) + " " +
+                toString(progress.centiseconds) + " " + toString(progress.nodes) + "\t" +
+                join(variationPieces(board, pv), "") + "\n");
+}
+
+void LegacyDisplayManager::printStatistics(const SearchStatistics& stats) {
+    writeStdout("Nodes: " + toString(stats.allNodes()) + " QNodes: " + toString(stats.qnodes) +
+                " NPS: " + toString(perSecond(stats.allNodes(), stats.elapsed)) + "\n");
+    writeStdout("TTHits: " + toString(stats.ttHits) +
+                " H/N: " + toString(percentage(stats.ttHits, stats.nodes)) +
+                "% PawnTT: " + toString(stats.pwHits) +
+                " P/E: " + toString(percentage(stats.pwHits, stats.qnodes)) + "%\n");
+}
+
+} // namespace torva

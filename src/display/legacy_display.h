@@ -1,0 +1,15 @@
+#pragma once
+
+#include "display/display_manager.h"
+
+namespace torva {
+
+// The xboard protocol's lines: depth, score, centiseconds, nodes, variation.
+class LegacyDisplayManager final : public DisplayManager {
+public:
+    void printThinking(const SearchProgress& progress, int score, const Board& board,
+                       const PrincipalVariation& pv, bool iterationDone) override;
+    void printStatistics(const SearchStatistics& stats) override;
+};
+
+} // namespace torva

@@ -1,0 +1,67 @@
+#include "display/uci_display.h"
+
+#include "display/formatting.h"
+#include "notation/coordinates.h"
+#include "platform/console.h"
+#include "util/text.h"
+
+namespace torva {
+namespace {
+
+// Before that, a speed says little and the root moves change too fast to read.
+bool isPastFirstSecond(const SearchProgress& progress) {
+    return progress.centiseconds >= 100;
+}
+
+std::string speedText(const SearchProgress& progress) {
+    return toString(perSecond(progress.nodes, static_cast<double>(progress.centiseconds) / 100));
+}
+
+std::string millisecondsText(const SearchProgress& progress) {
+    return toString(progress.centiseconds * 10);
+}
+
+// UCI counts a mate in moves, and negative for the side that suffers it.
+std::string scoreText(int score) {
+    if (score >= mateThreshold) return "mate " + toString((mateValue - score + 1) / 2);
+    if (score <= -mateThreshold) return "mate " + toString(-(mateValue + score) / 2);
+    return "cp " + toString(score);
+}
+
+std::string variationText(Board board, const PrincipalVariation& pv) {
+    std::string text;
+    for (const Move move : pv.line()) {
+        text += moveToCoordinate(move, board) + " ";
+        board.makeMove(move);
+    }
+    return text;
+}
+
+} // namespace
+
+void UCIDisplayManager::printCurrentMove(const SearchProgress& progress, const RootMove& current,
+                                         const Board& board) {
+    if (!isPastFirstSecond(progress)) return;
+    writeStdout("info currmove " + moveToCoordinate(current.move, board) + " currmovenumber " +
+                toString(current.moveNumber) + " depth " + toString(progress.depth) +
+                " seldepth 40\n\n");
+    writeStdout("info nodes " + toString(progress.nodes) + "\n");
+    writeStdout("info nps " + speedText(progress) + "\n");
+}
+
+void UCIDisplayManager::printThinking(const SearchProgress& progress, int score, const Board& board,
+                                      const PrincipalVariation& pv, bool /*iterationDone*/) {
+    if (isPastFirstSecond(progress)) writeStdout("info nps " + speedText(progress) + "\n");
+    writeStdout("info depth " + toString(progress.depth) + " score " + scoreText(score) + " time " +
+                millisecondsText(progress) + " nodes " + toString(progress.nodes) + " pv " +
+                variationText(board, pv) + "\n");
+}
+
+void UCIDisplayManager::printNodeInfo(const SearchProgress& progress) {
+    const std::string nodes = "info nodes " + toString(progress.nodes);
+    writeStdout(nodes + " nps " + speedText(progress) + " depth " + toString(progress.depth) +
+                " seldepth 40\n");
+    writeStdout(nodes + " time " + millisecondsText(progress) + "\n");
+}
+
+} // namespace torva

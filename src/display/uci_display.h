@@ -1,0 +1,18 @@
+#pragma once
+
+#include "display/display_manager.h"
+
+namespace torva {
+
+// UCI's "info" lines.
+class UCIDisplayManager final : public DisplayManager {
+public:
+    void printCurrentMove(const SearchProgress& progress, const RootMove& current,
+                          const Board& board) override;
+    void printThinking(const SearchProgress& progress, int score, const Board& board,
+                       const PrincipalVariation& pv, bool iterationDone) override;
+
+    static void printNodeInfo(const SearchProgress& progress);
+};
+
+} // namespace torva

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/board.h"
+#include "eval/caches.h"
+
+#include <cstdint>
+
+namespace torva {
+
+// Scores positions in centipawns for the side to move.
+class Evaluator {
+public:
+    // Gives the shared caches a small size if they have none yet.
+    Evaluator();
+
+    // Material, and before the endgame the positional terms. Beta matters only to lazyEval.
+    int evaluate(const Board& board, int beta);
+
+    // Prints the positional terms whenever they are computed.
+    bool verbose = false;
+
+    // Settles for the material if that is lazyWindow pawns or more above beta.
+    bool lazyEval = false;
+    int lazyWindow = 0;
+
+    struct Counters {
+        std::uint64_t pawnHashHits = 0;
+        std::uint64_t evalCacheHits = 0;
+        std::uint64_t evaluations = 0;
+    };
+    Counters counters;
+
+private:
+    int positionalScore(const Board& board);
+    PawnScores pawnStructure(const Board& board); // For White.
+};
+
+} // namespace torva

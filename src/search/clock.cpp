@@ -1,0 +1,111 @@
+#include "search/clock.h"
+
+#include "platform/timer.h"
+#include "util/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace torva {
+namespace {
+
+constexpr std::int64_t second = 100;
+constexpr std::int64_t minute = 60 * second;
+
+int saturated(std::int64_t centiseconds) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(centiseconds, Limits::min(), Limits::max()));
+}
+
+int timeLeftNow(const Clock& clock) {
+    return saturated(clock.timeLeft - static_cast<std::int64_t>(clock.secondsRunning()) * second);
+}
+
+std::string twoDigits(std::int64_t value) {
+    const std::int64_t size = std::abs(value);
+    return std::string(value < 0 ? "-" : "") + (size < 10 ? "0" : "") + toString(size);
+}
+
+// Minutes, or minutes:seconds.
+int parseBaseTime(std::string_view word) {
+    const std::size_t colon = word.find(':');
+    const int seconds = colon == std::string_view::npos ? 0 : parseDecimal(word.substr(colon + 1));
+    return saturated(parseDecimal(word) * minute + seconds * second);
+}
+
+// How clearly one time exceeds the other, from 0 for hardly to 3 for by more than a fifth.
+std::size_t lead(double ahead, double behind) {
+    if (ahead - behind > ahead / 5) return 3;
+    if (ahead - behind > ahead / 10) return 2;
+    return ahead - behind > ahead / 20 ? 1 : 0;
+}
+
+} // namespace
+
+void Clock::start() {
+    startTime = nowSeconds();
+    running = true;
+}
+
+void Clock::stop(int movesMade) {
+    timeLeft = timeLeftNow(*this);
+    running = false;
+    if (mode == Mode::Increment) {
+        timeLeft = saturated(std::int64_t{timeLeft} + increment);
+    } else if (movesMade > 0 && movesPerPeriod > 0 && movesMade % movesPerPeriod == 0) {
+        timeLeft = baseTime;
+    }
+}
+
+double Clock::secondsRunning() const {
+    return running ? nowSeconds() - startTime : 0;
+}
+
+std::string Clock::format() const {
+    const int left = timeLeftNow(*this);
+    return twoDigits(left / minute) + ":" + twoDigits(left % minute / second);
+}
+
+bool Clock::parseTimeControl(std::string_view text) {
+    enum Word { Keyword, Moves, Base, Increment };
+    const auto words = tokenize(text);
+    running = false;
+
+    if (words.size() <= Moves) return false;
+    const int moves = parseDecimal(words[Moves]);
+    mode = moves == 0 ? Mode::Increment : Mode::MovesPerPeriod;
+    if (mode == Mode::MovesPerPeriod) movesPerPeriod = moves;
+
+    if (words.size() <= Base) return false;
+    timeLeft = parseBaseTime(words[Base]);
+
+    if (mode == Mode::Increment) {
+        if (words.size() <= Increment) return false;
+        increment = saturated(parseDecimal(words[Increment]) * second);
+    }
+    baseTime = timeLeft;
+    return true;
+}
+
+// The time left is spread over some 30 moves: more when behind on the clock or short of time,
+// fewer when ahead.
+double allocateTime(const Clock& own, const Clock& opponent) {
+    constexpr std::array extraMovesWhenBehind{0, 5, 10, 20};
+    constexpr std::array fewerMovesWhenAhead{0, 5, 10, 15};
+    const double ownTime = std::max(own.timeLeft, 0);
+    const double opponentTime = std::max(opponent.timeLeft, 0);
+    const bool shortSuddenDeath = own.baseTime <= 50 * second && own.increment == 0;
+    const bool wellUnderWay = 4.0 * own.baseTime / 5 > ownTime;
+
+    int moves = 30;
+    if (shortSuddenDeath || wellUnderWay)
+        moves += extraMovesWhenBehind[lead(opponentTime, ownTime)];
+    moves -= fewerMovesWhenAhead[lead(ownTime, opponentTime)];
+    if (own.timeLeft <= 10 * second && own.increment < 3 * second) moves += 30;
+    return ownTime / moves;
+}
+
+} // namespace torva

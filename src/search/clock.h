@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torva {
+
+// One side's chess clock. Its times are centiseconds, but it charges whole seconds only.
+struct Clock {
+    enum class Mode { MovesPerPeriod, Increment };
+
+    Mode mode = Mode::MovesPerPeriod;
+    int baseTime = 0;
+    int timeLeft = 0; // As of the last stop.
+    int increment = 0;
+    int movesPerPeriod = 0;
+    double startTime = 0; // On the scale of nowSeconds.
+    bool running = false;
+    bool timing = true; // Off while a search must go on without a limit.
+
+    void start();
+
+    // Charges the time used and adds any increment. If the stop ends a move, pass how many moves
+    // the side has now made: the last move of a period sets the clock back to its base time.
+    void stop(int movesMade = 0);
+
+    double secondsRunning() const;
+
+    // The time left as mm:ss.
+    std::string format() const;
+
+    // Reads "level MOVES BASE INCREMENT" and halts the clock. False if the words run out; those
+    // read so far have taken effect.
+    bool parseTimeControl(std::string_view text);
+};
+
+// The centiseconds to spend on the next move.
+double allocateTime(const Clock& own, const Clock& opponent);
+
+inline double allocateMilliseconds(const Clock& own, const Clock& opponent) {
+    return allocateTime(own, opponent) * 10;
+}
+
+} // namespace torva

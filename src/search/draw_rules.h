@@ -1,0 +1,48 @@
+#pragma once
+
+#include "board/board.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace torva {
+
+// The positions whose return is a draw: those that the game has seen twice and, during a search,
+// those on the path from the root.
+class RepetitionTable {
+public:
+    void insert(const Board& board) { buckets[bucketOf(board)].push_back(board.zobristKey); }
+
+    // Takes out one copy of the position, if there is any.
+    void remove(const Board& board);
+
+    bool contains(const Board& board) const {
+        const auto& keys = buckets[bucketOf(board)];
+        return std::ranges::find(keys, board.zobristKey) != keys.end();
+    }
+
+    // After this, that many insertions allocate nothing.
+    void reserve(std::size_t insertions);
+
+private:
+    static constexpr std::size_t bucketCount = 512;
+
+    static std::size_t bucketOf(const Board& board) { return board.zobristKey % bucketCount; }
+
+    std::array<std::vector<Key>, bucketCount> buckets;
+};
+
+enum class Draw { None, Repetition, InsufficientMaterial, FiftyMoves };
+
+// What the draw rules need to know of a game.
+struct DrawRules {
+    RepetitionTable repetitions;
+
+    // The plies since the game's last capture or pawn move. A search does not count its own.
+    int quietPlies = 0;
+
+    Draw detectDraw(const Board& board) const;
+};
+
+} // namespace torva

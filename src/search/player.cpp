@@ -1,0 +1,80 @@
+#include "search/player.h"
+
+#include "platform/console.h"
+#include "util/text.h"
+
+namespace torva {
+
+bool Player::configure(const EngineSettings& configuration) {
+    const std::initializer_list<std::pair<Setting, int>> values{
+        {Setting::ShowThinking, configuration.showThinking},
+        {Setting::TranspositionEntries, configuration.transpositionEntries},
+        {Setting::TranspositionEnabled, configuration.transpositionEnabled},
+        {Setting::UseTiming, configuration.useTiming},
+        {Setting::NullDepth, nullDepthForPlies(configuration.nullDepth)},
+        {Setting::UseBook, configuration.useBook},
+        {Setting::Display, static_cast<int>(configuration.displayKind)},
+        {Setting::IterativeDeepeningStart, configuration.iterativeDeepeningStart},
+        {Setting::Contempt, configuration.contempt},
+        {Setting::PvsEnabled, configuration.pvsEnabled},
+        {Setting::PawnTransEntries, configuration.pawnTransEntries},
+        {Setting::EvalCacheEntries, configuration.evalCacheEntries},
+        {Setting::LazyEvaluation, configuration.lazyEvaluation},
+        {Setting::LazyWindow, configuration.lazyWindow},
+        {Setting::AspirationEnabled, configuration.aspirationEnabled},
+        {Setting::AspirationWindow, configuration.aspirationWindow},
+        {Setting::ExtendedFutilityWindow, configuration.extendedFutilityWindow},
+        {Setting::RazorPoint, configuration.razorPoint},
+        {Setting::NullEnabled, configuration.nullEnabled},
+    };
+    for (const auto& [setting, value] : values) {
+        if (!setOption(setting, value)) return false;
+    }
+    loadBook(configuration.bookFile);
+    return true;
+}
+
+// An empty book gives no move, so the switch can stay as it is for a later load that succeeds.
+void Player::loadBook(const std::string& path) {
+    if (!openingBook.load(path))
+        writeStdout("PLAYER: Error loading book file. Opening Book Off.\n");
+}
+
+void Player::clearTables() {
+    transpositionTable.clear();
+    pawnHash.clear();
+    evalCache.clear();
+}
+
+bool Player::setOption(Setting setting, int value) {
+    const auto entries = static_cast<std::size_t>(value);
+    if (setting == Setting::TranspositionEntries && !transpositionTable.allocate(entries))
+        return false;
+    if (setting == Setting::PawnTransEntries && !allocatePawnHash(entries)) return false;
+    if (setting == Setting::EvalCacheEntries && !allocateEvalCache(entries)) return false;
+    settings.set(setting, value);
+    return true;
+}
+
+void Player::printSettings() const {
+    const std::initializer_list<std::pair<std::string, int>> lines{
+        {"Transposition Entries", settings[Setting::TranspositionEntries]},
+        {"Null Enabled", settings[Setting::NullEnabled]},
+        {"Null Depth", settings[Setting::NullDepth] / onePly},
+        {"Pawn Trans Entries", settings[Setting::PawnTransEntries]},
+        {"Eval Cache Entries", settings[Setting::EvalCacheEntries]},
+        {"Lazy Eval Enabled", settings[Setting::LazyEvaluation]},
+        {"Lazy Window", settings[Setting::LazyWindow]},
+        {"Aspiration Enabled", settings[Setting::AspirationEnabled]},
+        {"Aspiration Window", settings[Setting::AspirationWindow]},
+        {"Extended Futility Window", settings[Setting::ExtendedFutilityWindow]},
+        {"Razor Point", settings[Setting::RazorPoint]},
+        {"Contempt Factor", settings[Setting::Contempt]},
+        {"Iterative Deepening", settings[Setting::IterativeDeepeningStart]},
+    };
+    for (const auto& [label, value] : lines) {
+        writeStdout("PLAYER: " + label + ": " + toString(value) + "\n");
+    }
+}
+
+} // namespace torva

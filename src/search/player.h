@@ -1,0 +1,154 @@
+#pragma once
+
+#include "book/opening_book.h"
+#include "eval/evaluator.h"
+#include "search/game_history.h"
+#include "search/move_ordering.h"
+#include "search/search_node.h"
+#include "search/settings.h"
+#include "search/transposition_table.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace torva {
+
+inline constexpr double noTimeLimit = -1;
+
+struct SearchResult {
+    Move move = noMove;          // None if the position has no legal move.
+    Move expectedReply = noMove; // Legal after the move, or none.
+    int score = 0;
+};
+
+// Chooses moves, one search at a time. The three hash tables are shared by all players, so no two
+// players may search at once either.
+class Player {
+public:
+    // Between searches only (player.cpp).
+
+    // False if there is not enough memory for the tables.
+    bool configure(const EngineSettings& configuration);
+
+    // A file that is no book is reported, and leaves the book empty.
+    void loadBook(const std::string& path);
+
+    static void clearTables();
+
+    // At any time, but a table's size only between searches (player.cpp).
+
+    // A new size leaves its table empty. False, and no change, if the memory cannot be had.
+    bool setOption(Setting setting, int value);
+
+    int option(Setting setting) const { return settings[setting]; }
+    void printSettings() const;
+    const OpeningBook& book() const { return openingBook; }
+
+    // Searching (think.cpp).
+
+    // Starts the time limit, in milliseconds, and copies what the search needs of the game history.
+    // Call it before starting the search's thread: a stop that follows is then never lost.
+    void prepareSearch(double milliseconds);
+
+    // A book move, or the best move of the deepest iteration that is completed.
+    SearchResult think(const Board& board, int depthLimit = maxPlies - 1);
+
+    // From any thread, beside a search (time_limit.cpp and reports.cpp).
+
+    // Takes effect once the first iteration is complete.
+    void requestStop() { stopRequested = true; }
+
+    // Like requestStop, and the search prints nothing more.
+    void abandonSearch();
+
+    // Counts from now.
+    void setTimeLimit(double milliseconds);
+
+    SearchProgress progress() const;
+    RootMove currentRootMove() const { return {rootMove, rootMoveNumber}; }
+
+    // The controller's to keep up; no search reads it.
+    GameHistory gameHistory;
+
+private:
+    // What the table says about a node and then, move by move, what the node has found.
+    struct ProbeResult {
+        Move move = noMove;
+        int score = 0;
+        Bound bound = Bound::Upper;
+        bool inCheck = false;
+        bool decided = false; // The score is the node's value, and there is nothing to search.
+    };
+
+    // think.cpp
+    Move pickBookMove(const Board& board) const;
+    SearchResult iterate(const Board& board, int depthLimit);
+    void resetForSearch();
+    int searchRoot(const Board& board, const SearchNode& root);
+
+    // alpha_beta.cpp
+    int search(const Board& board, const SearchNode& node);
+    int searchInterior(const Board& board, const SearchNode& node);
+    bool nullMoveFailsHigh(const Board& board, const SearchNode& node);
+    int searchMoves(const Board& board, SearchNode node, ProbeResult best);
+    int searchChild(const Board& child, const SearchNode& node, bool alphaRaised);
+    int failHigh(const Board& board, const SearchNode& node, ProbeResult best);
+    int finishNode(const Board& board, const SearchNode& node, ProbeResult best);
+    int pliesFromRoot(const SearchNode& node) const;
+    int drawScore() const;
+
+    // quiescence.cpp
+    int quiesce(const Board& board, int alpha, int beta, bool checkClock);
+    int searchCaptures(const Board& board, int best, int beta, bool checkClock);
+
+    // transposition.cpp
+    ProbeResult probeTransposition(const Board& board, const SearchNode& node);
+    ProbeResult lookUpTransposition(const Board& board, const SearchNode& node);
+    void storeTransposition(const Board& board, const SearchNode& node, const ProbeResult& result);
+    static PrincipalVariation readPrincipalVariation(Board board, Move first);
+
+    // time_limit.cpp
+    void startTimeLimit(double milliseconds);
+    bool checkTime();
+    bool checkTimeNow();
+
+    // reports.cpp
+    DisplayManager* display() const;
+    bool showsStatusLines() const;
+    SearchProgress publishProgress();
+    void reportAllocation() const;
+    void reportStart() const;
+    void reportRootMove(const Board& board, Move move, int moveCount);
+    void reportRootBest(const Board& board, Move move, int score);
+    void reportIteration(const Board& board, int score);
+    void reportAbort() const;
+    void reportEnd(const Board& board, int score);
+
+    Settings settings;
+    OpeningBook openingBook;
+
+    // The search's own: no other thread touches these while it runs.
+    Evaluator evaluator;
+    DrawRules drawRules;
+    SearchStatistics statistics;
+    PrincipalVariation principalVariation; // Of the last iteration completed.
+    Move bestRootMove = noMove;            // Of the iteration under way.
+    bool timeUp = false;
+    int clockTestsUntilTimer = 0;
+    std::array<KillerPair, maxPlies> killers; // By remaining plies.
+    HistoryTable history;
+
+    // Shared between the search and the command thread.
+    std::atomic<bool> stopRequested = false;
+    std::atomic<bool> abandoned = false;
+    std::atomic<double> timeLimit = noTimeLimit; // Milliseconds.
+    std::atomic<double> searchStart = 0;         // Seconds, like the deadline.
+    std::atomic<double> deadline = 0;
+    std::atomic<int> iterationDepth = 0; // In eighths of a ply.
+    std::atomic<std::uint64_t> allNodes = 0;
+    std::atomic<Move> rootMove = noMove;
+    std::atomic<int> rootMoveNumber = 0;
+};
+
+} // namespace torva

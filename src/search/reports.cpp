@@ -1,0 +1,84 @@
+// What a search tells of itself.
+
+#include "platform/console.h"
+#include "platform/timer.h"
+#include "search/player.h"
+#include "util/text.h"
+
+namespace torva {
+
+// Null while no thinking is to be shown.
+DisplayManager* Player::display() const {
+    if (!settings[Setting::ShowThinking] || abandoned) return nullptr;
+    return &getDisplayManager(static_cast<DisplayKind>(settings[Setting::Display]));
+}
+
+bool Player::showsStatusLines() const {
+    return !abandoned && static_cast<DisplayKind>(settings[Setting::Display]) != DisplayKind::Uci;
+}
+
+SearchProgress Player::progress() const {
+    const double start = searchStart;
+    return {.depth = iterationDepth / onePly,
+            .centiseconds = static_cast<std::int64_t>((nowSeconds() - start) * 100),
+            .nodes = allNodes};
+}
+
+// The search counts its nodes in plain integers; other threads see the total only now and then.
+SearchProgress Player::publishProgress() {
+    allNodes = statistics.allNodes();
+    return progress();
+}
+
+void Player::reportAllocation() const {
+    const double limit = timeLimit;
+    writeStdout("\nSTATUS: ALLOCATED: " + (limit < 0 ? "Infinite" : toString(limit) + " MS") +
+                "\n");
+}
+
+void Player::reportStart() const {
+    DisplayManager* style = display();
+    if (!style || !showsStatusLines()) return;
+    reportAllocation();
+    style->printHeader();
+}
+
+void Player::reportRootMove(const Board& board, Move move, int moveCount) {
+    rootMove = move;
+    const RootMove current{move, ++rootMoveNumber, moveCount};
+    if (DisplayManager* style = display())
+        style->printCurrentMove(publishProgress(), current, board);
+}
+
+void Player::reportRootBest(const Board& board, Move move, int score) {
+    bestRootMove = move;
+    if (DisplayManager* style = display()) {
+        style->printThinking(publishProgress(), score, board, readPrincipalVariation(board, move),
+                             false);
+    }
+}
+
+void Player::reportIteration(const Board& board, int score) {
+    if (DisplayManager* style = display()) {
+        style->printThinking(publishProgress(), score, board, principalVariation, true);
+    }
+}
+
+void Player::reportAbort() const {
+    if (!showsStatusLines()) return;
+    writeStdout("STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(progress().depth) + "\n\n");
+}
+
+void Player::reportEnd(const Board& board, int score) {
+    allNodes = statistics.allNodes();
+    statistics.pevals = evaluator.counters.evaluations;
+    statistics.evHits = evaluator.counters.evalCacheHits;
+    statistics.pwHits = evaluator.counters.pawnHashHits;
+    statistics.elapsed = nowSeconds() - searchStart;
+    statistics.ttDens = transpositionTable.density();
+
+    reportIteration(board, score);
+    if (DisplayManager* style = display()) style->printStatistics(statistics);
+}
+
+} // namespace torva

@@ -1,0 +1,97 @@
+// From a position to a move: the book first, then iterative deepening.
+
+#include "platform/console.h"
+#include "platform/timer.h"
+#include "search/player.h"
+
+#include <algorithm>
+
+namespace torva {
+
+void Player::prepareSearch(double milliseconds) {
+    stopRequested = false;
+    abandoned = false;
+    iterationDepth = 0;
+    allNodes = 0;
+    rootMove = noMove;
+    rootMoveNumber = 0;
+    drawRules = gameHistory.drawRules();
+    drawRules.repetitions.reserve(maxPlies);
+    startTimeLimit(milliseconds);
+}
+
+SearchResult Player::think(const Board& board, int depthLimit) {
+    if (const Move move = pickBookMove(board)) return {.move = move};
+    return iterate(board, depthLimit);
+}
+
+Move Player::pickBookMove(const Board& board) const {
+    if (!settings[Setting::UseBook]) return noMove;
+    const Move move = openingBook.pickMove(board, static_cast<std::uint32_t>(calendarSeconds()));
+    if (move && display()) {
+        writeStdout("0 0 0 0 " + openingBook.findPosition(board)->formatCandidates(board) + "\n\n");
+    }
+    return move;
+}
+
+void Player::resetForSearch() {
+    statistics = {};
+    principalVariation = {};
+    bestRootMove = noMove;
+    timeUp = false;
+    killers.fill({});
+    history.clear();
+    evaluator.counters = {};
+    evaluator.lazyEval = settings[Setting::LazyEvaluation];
+    evaluator.lazyWindow = settings[Setting::LazyWindow];
+}
+
+SearchResult Player::iterate(const Board& board, int depthLimit) {
+    reportStart();
+    resetForSearch();
+
+    int lastScore = 0;
+    SearchNode root{
+        .endgame = board.gamePhase() == GamePhase::Endgame, .root = true, .iidAllowed = true};
+    const int firstDepth = std::max(settings[Setting::IterativeDeepeningStart], 1);
+    for (int plies = firstDepth; plies <= depthLimit; ++plies) {
+        root.depth = plies * onePly;
+        root.checkClock = plies > firstDepth;
+        const int score = searchRoot(board, root);
+        if (timeUp) {
+            iterationDepth -= onePly;
+            reportAbort();
+            break;
+        }
+
+        lastScore = score;
+        principalVariation = readPrincipalVariation(board, bestRootMove);
+        if (checkTimeNow()) break;
+        reportIteration(board, score);
+
+        // The next score will probably be near this one, and a narrow window cuts off more.
+        if (settings[Setting::AspirationEnabled]) {
+            const int margin = std::clamp(settings[Setting::AspirationWindow], 1, infiniteScore);
+            root.alpha = score - margin;
+            root.beta = score + margin;
+        }
+    }
+    reportEnd(board, lastScore);
+    return {principalVariation.moves[0], principalVariation.moves[1], lastScore};
+}
+
+// One iteration. If the score falls outside the window, it is repeated with a full one.
+int Player::searchRoot(const Board& board, const SearchNode& root) {
+    iterationDepth = root.depth;
+    rootMoveNumber = 0;
+    const int score = search(board, root);
+    if (timeUp || (score > root.alpha && score < root.beta)) return score;
+
+    SearchNode widened = root;
+    widened.alpha = -infiniteScore;
+    widened.beta = infiniteScore;
+    rootMoveNumber = 0;
+    return search(board, widened);
+}
+
+} // namespace torva

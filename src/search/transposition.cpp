@@ -1,0 +1,90 @@
+// How the search uses the transposition table.
+
+#include "platform/console.h"
+#include "search/player.h"
+#include "util/text.h"
+
+#include <cstdlib>
+
+namespace torva {
+namespace {
+
+// Internal iterative deepening searches this much shallower, if that leaves anything.
+constexpr int iidReduction = 2 * onePly;
+
+// The search counts mates from the root. The table counts them from the stored position, which
+// another search may meet at another ply.
+int mateNearerBy(int score, int plies) {
+    if (score >= mateThreshold) return score + plies;
+    if (score <= -mateThreshold) return score - plies;
+    return score;
+}
+
+} // namespace
+
+// If the table has no move to try first, a shallower search of the same node puts one there.
+Player::ProbeResult Player::probeTransposition(const Board& board, const SearchNode& node) {
+    const ProbeResult probe = lookUpTransposition(board, node);
+    if (probe.decided || probe.move || !node.iidAllowed || node.depth <= iidReduction) return probe;
+
+    SearchNode shallower = node;
+    shallower.depth -= iidReduction;
+    shallower.nullAllowed = false;
+    shallower.iidAllowed = false;
+    search(board, shallower);
+    return lookUpTransposition(board, node);
+}
+
+Player::ProbeResult Player::lookUpTransposition(const Board& board, const SearchNode& node) {
+    const auto entry = settings[Setting::TranspositionEnabled]
+                           ? transpositionTable.find(board.zobristKey)
+                           : std::nullopt;
+    if (!entry) return {.inCheck = board.inCheck()};
+    ++statistics.ttHits;
+
+    // The root is always searched, since it must come up with a move.
+    if (!node.root && entry->depth >= node.depth) {
+        const int score = mateNearerBy(entry->score, -pliesFromRoot(node));
+        const auto decided = [](int value) { return ProbeResult{.score = value, .decided = true}; };
+        if (entry->bound == Bound::Exact) return decided(score);
+        if (entry->bound == Bound::Upper && score < node.alpha) return decided(node.alpha);
+        if (entry->bound == Bound::Lower && score > node.beta) return decided(node.beta);
+    }
+    if (entry->move) ++statistics.ttMov;
+    return {.move = entry->move, .inCheck = entry->inCheck};
+}
+
+void Player::storeTransposition(const Board& board, const SearchNode& node,
+                                const ProbeResult& result) {
+    // The bound of a full window says nothing about the position.
+    if (std::abs(result.score) >= mateValue) return;
+
+    const TranspositionEntry entry{.key = board.zobristKey,
+                                   .move = result.move,
+                                   .score = mateNearerBy(result.score, pliesFromRoot(node)),
+                                   .depth = static_cast<std::int8_t>(node.depth),
+                                   .bound = result.bound,
+                                   .inCheck = result.inCheck,
+                                   .root = node.root};
+    if (settings[Setting::TranspositionEnabled]) {
+        if (transpositionTable.store(entry)) ++statistics.ttRep;
+    } else if (node.root && !abandoned) {
+        writeStdout("Failed Root Insertion: SDepth: " +
+                    toString(transpositionTable.occupant(entry.key).depth) +
+                    " NDepth: " + toString(entry.depth) + "\n");
+    }
+}
+
+// The first move, followed by the stored moves for as long as they are legal.
+PrincipalVariation Player::readPrincipalVariation(Board board, Move first) {
+    PrincipalVariation variation;
+    for (Move move = first; variation.length < maxPlies && board.isLegal(move);) {
+        variation.moves[variation.length++] = move;
+        board.makeMove(move);
+        const auto entry = transpositionTable.find(board.zobristKey);
+        move = entry ? entry->move : noMove;
+    }
+    return variation;
+}
+
+} // namespace torva

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "board/board.h"
+#include "util/hash_table.h"
+
+#include <optional>
+
+namespace torva {
+
+// What a score says about the true value of its position.
+enum class Bound : std::uint8_t { Upper, Lower, Exact };
+
+// Sixteen bytes, four to a cache line.
+struct TranspositionEntry {
+    Key key = 0; // 0 marks an empty slot.
+    Move move = noMove;
+    int score : 20 = 0;
+
+    // Eighths of a ply in a signed byte: from 16 plies up it reads as negative, and the entry then
+    // gives its move but decides no node.
+    std::int8_t depth : 8 = -1;
+
+    Bound bound : 2 = Bound::Upper;
+    bool inCheck : 1 = false;
+    bool root : 1 = false; // Only another root may overwrite it.
+};
+
+// A position lives in one of the eleven slots from its home slot on. Only one search may store at
+// a time, but any thread may look things up beside it.
+class TranspositionTable {
+public:
+    // An empty table of that many entries. If the memory cannot be had, the old table stays.
+    bool allocate(std::size_t entries);
+    void clear();
+
+    std::optional<TranspositionEntry> find(Key key) const;
+
+    // True if the entry took the place of another position.
+    bool store(const TranspositionEntry& entry);
+
+    // The entry that a store of this key would overwrite.
+    TranspositionEntry occupant(Key key) const { return slots.load(findTranspositionSlot(key)); }
+
+    // The share of the slots in use, from 0 to 1.
+    double density() const;
+
+    std::size_t homeSlot(Key key) const { return slots.homeSlot(key); }
+    const void* address(std::size_t slot) const { return slots.address(slot); }
+    void prefetch(Key key) const { slots.prefetch(key); }
+
+private:
+    std::size_t findTranspositionSlot(Key key) const;
+
+    HashTable<TranspositionEntry> slots;
+    std::size_t slotsInUse = 0;
+};
+
+// Shared by all players.
+inline TranspositionTable transpositionTable;
+
+} // namespace torva
