@@ -1,0 +1,62 @@
+#include "app/controller_factory.h"
+#include "app/engine.h"
+#include "platform/console.h"
+#include "protocol/identity.h"
+#include "util/text.h"
+
+#include <cstdlib>
+
+namespace torva {
+namespace {
+
+constexpr const char* configFile = "torva.cfg";
+
+[[noreturn]] void abortStartUp(const std::string& reason) {
+    exitWithMessage("ENGINE: Error: " + reason + ": ABORTING\n", EXIT_FAILURE);
+}
+
+void reportTable(const std::string& name, int entries, int entryBytes) {
+    const double megabytes = static_cast<double>(entries) * entryBytes / bytesPerMegabyte;
+    writeStdout("*** " + name + ": (Entries: " + toString(entries) +
+                ") (Size: " + toString(megabytes) + "MB)\n");
+}
+
+void reportStartUp(const EngineSettings& settings, const OpeningBook& book) {
+    reportTable("Depth-Replace Transposition Table", settings.transpositionEntries,
+                transpositionEntryBytes);
+    reportTable("Full Evaluation Cache", settings.evalCacheEntries, evalCacheEntryBytes);
+    reportTable("Pawn Evaluation Cache", settings.pawnTransEntries, pawnHashEntryBytes);
+    writeStdout("*** Opening Book Positions: " + toString(book.size()) + "\n\n");
+    writeStdout("*** Enter command \"help\" for instructions on usage\n");
+    writeStdout("*** Usage under XBoard/WinBoard is highly recommended\n\n");
+}
+
+} // namespace
+
+Engine& Engine::instance() {
+    static Engine engine;
+    return engine;
+}
+
+void Engine::initialize() {
+    writeStdout("<" + std::string(engineName) + " Chess Engine by " + engineAuthor + ">\n\n");
+    writeStdout("*** Initializing Engine\n");
+
+    SettingsStore& store = SettingsStore::instance();
+    if (!store.loadConfigFile(configFile)) abortStartUp("Invalid Configuration File");
+    initEngineTables();
+
+    const EngineSettings settings = readEngineSettings(store);
+    for (const ControllerKind kind : {ControllerKind::Winboard, ControllerKind::Uci}) {
+        if (!getController(kind).getPlayer().configure(settings)) {
+            abortStartUp("Not Enough Memory for the Hash Tables");
+        }
+    }
+
+    const bool uci = store.getSetting("CONTROLLER") == "uci";
+    currentController = &getController(uci ? ControllerKind::Uci : ControllerKind::Winboard);
+    reportStartUp(settings, currentController->getPlayer().book());
+    currentController->initialize(store);
+}
+
+} // namespace torva

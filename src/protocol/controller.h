@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/board.h"
+#include "search/player.h"
+#include "util/settings_store.h"
+
+#include <string_view>
+
+namespace torva {
+
+// Speaks one protocol. All operations belong to the command thread.
+class Controller {
+public:
+    virtual ~Controller() = default;
+
+    // Makes the controller ready for its first line.
+    virtual void initialize(const SettingsStore& store) = 0;
+
+    // Handles a line, without its line end. May throw Exception.
+    virtual void processCommand(std::string_view line) = 0;
+
+    virtual Player& getPlayer() = 0;
+
+    // A copy, since a search may be about to move.
+    virtual Board getBoard() const = 0;
+
+    virtual void showPrompt() const = 0;
+
+    // Ends a running search and waits for it, so that another controller can take over.
+    virtual void endSearch() = 0;
+
+    // Ends the process at once, in whatever state a search is.
+    [[noreturn]] static void handleQuit();
+};
+
+} // namespace torva

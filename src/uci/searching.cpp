@@ -1,0 +1,98 @@
+// From "go" to "bestmove".
+
+#include "notation/coordinates.h"
+#include "platform/console.h"
+#include "uci/uci_controller.h"
+
+namespace torva {
+
+void UCIController::handleGo(Words arguments) {
+    endSearch();
+
+    const std::lock_guard lock(searchLock);
+    readSearchLimits(arguments);
+    engineClock.start();
+    lastAllocation = allocateMilliseconds(engineClock, opponentClock);
+    player.prepareSearch(engineClock.timing ? lastAllocation : noTimeLimit);
+    searchThread = ThreadService::instance().startThread([this] { runUciSearch(); });
+    if (searchThread == noThread) {
+        writeStdout("UCICONTROLLER: Cannot start a search thread\n");
+        announce({});
+    }
+}
+
+// A value that the line does not give stays as the last "go" left it.
+void UCIController::readSearchLimits(Words arguments) {
+    Clock& white = board.sideToMove == White ? engineClock : opponentClock;
+    Clock& black = board.sideToMove == White ? opponentClock : engineClock;
+    engineClock.timing = true;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (word == "infinite" || word == "ponder") engineClock.timing = false;
+        if (word == "mate" || word == "movetime" || word == "nodes" || word == "searchmoves") {
+            writeStdout("UCICONTROLLER: Operation Not Supported\n");
+        }
+
+        if (i + 1 == arguments.size()) break;
+        const int value = parseDecimal(arguments[i + 1]);
+        const int centiseconds = value / 10;
+        if (word == "wtime") white.timeLeft = centiseconds;
+        if (word == "btime") black.timeLeft = centiseconds;
+        if (word == "winc") white.increment = centiseconds;
+        if (word == "binc") black.increment = centiseconds;
+        if (word == "movestogo") white.movesPerPeriod = black.movesPerPeriod = value;
+    }
+}
+
+void UCIController::runUciSearch() {
+    const SearchResult result = player.think(board);
+    std::unique_lock lock(searchLock);
+    searchReleased.wait(lock, [this] { return engineClock.timing; });
+    announce(result);
+}
+
+void UCIController::announce(const SearchResult& result) {
+    std::string line = "bestmove " + (result.move ? moveToCoordinate(result.move, board) : "0000");
+    if (ponderEnabled && result.expectedReply) {
+        line += " ponder " + moveToCoordinate(result.expectedReply, board.after(result.move));
+    }
+    writeStdout(line + "\n");
+}
+
+// The caller holds the lock.
+void UCIController::releaseAnswer() {
+    engineClock.timing = true;
+    searchReleased.notify_all();
+}
+
+void UCIController::handleStop(Words /*arguments*/) {
+    const std::lock_guard lock(searchLock);
+    engineClock.stop();
+    releaseAnswer();
+    player.requestStop();
+    writeStdout("\n");
+}
+
+// The time already spent counts for something: the search gets half its allocation, or nothing more
+// if it has had twice as much.
+void UCIController::handlePonderHit(Words /*arguments*/) {
+    const std::lock_guard lock(searchLock);
+    releaseAnswer();
+    if (engineClock.secondsRunning() * 1000 <= 2 * lastAllocation) {
+        player.setTimeLimit(lastAllocation / 2);
+    } else {
+        player.requestStop();
+    }
+}
+
+void UCIController::endSearch() {
+    {
+        const std::lock_guard lock(searchLock);
+        releaseAnswer();
+        player.requestStop();
+    }
+    ThreadService::instance().terminateThread(searchThread);
+}
+
+} // namespace torva

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "protocol/controller.h"
+#include "search/clock.h"
+#include "util/text.h"
+#include "util/thread_service.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace torva {
+
+// The Universal Chess Interface. Handlers get the words that follow the command's name.
+class UCIController final : public Controller {
+public:
+    // May be called again at any time; it ends a running search.
+    void initialize(const SettingsStore& store) override;
+
+    void processCommand(std::string_view line) override;
+    Player& getPlayer() override { return player; }
+    Board getBoard() const override { return board; }
+    void showPrompt() const override {}
+
+    // The search still answers its "go".
+    void endSearch() override;
+
+private:
+    // uci_controller.cpp
+    void handleIsReady(Words arguments);
+    void handleQuit(Words arguments);
+    void handlePosition(Words arguments);
+    void playMoves(Words moves);
+
+    // options.cpp
+    void handleUci(Words arguments);
+    void handleSetOption(Words arguments);
+
+    // searching.cpp
+    void handleGo(Words arguments);
+    void handleStop(Words arguments);
+    void handlePonderHit(Words arguments);
+    void readSearchLimits(Words arguments);
+    void runUciSearch();
+    void announce(const SearchResult& result);
+    void releaseAnswer();
+
+    const SettingsStore* settings = nullptr;
+    Player player;
+    Board board; // Changed only while no search runs.
+    ThreadIndex searchThread = noThread;
+    std::atomic<bool> ponderEnabled = false;
+
+    // Guards the members below.
+    std::mutex searchLock;
+
+    // A search may not answer while the engine clock's timing is off, and waits here until it is
+    // on.
+    std::condition_variable searchReleased;
+
+    Clock engineClock;
+    Clock opponentClock;
+    double lastAllocation = 0; // Milliseconds.
+};
+
+} // namespace torva

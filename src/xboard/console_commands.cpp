@@ -1,0 +1,60 @@
+// Hints, the book, switches, and replaying games from a file.
+
+#include "notation/san.h"
+#include "pgn/reader.h"
+#include "platform/console.h"
+#include "platform/timer.h"
+#include "xboard/winboard_controller.h"
+
+#include <utility>
+
+namespace torva {
+
+void WinboardController::handleHint(Words /*arguments*/) {
+    if (expectedPonderMove) writeStdout("Hint: " + moveToSan(expectedPonderMove, gameBoard) + "\n");
+    writeStdout("\n");
+}
+
+void WinboardController::handleBk(Words /*arguments*/) {
+    const auto position = player.book().findPosition(gameBoard);
+    writeStdout((position ? position->formatListing(gameBoard) : " Position Not in Book\n") + "\n");
+}
+
+void WinboardController::handleBookOn(Words /*arguments*/) {
+    bookEnabled = true;
+}
+
+void WinboardController::handleBookOff(Words /*arguments*/) {
+    bookEnabled = false;
+}
+
+void WinboardController::handlePost(Words /*arguments*/) {
+    player.setOption(Setting::ShowThinking, true);
+}
+
+void WinboardController::handleNoPost(Words /*arguments*/) {
+    player.setOption(Setting::ShowThinking, false);
+}
+
+void WinboardController::handleConfig(Words /*arguments*/) {
+    player.printSettings();
+}
+
+void WinboardController::loadGames(Words arguments) {
+    if (arguments.empty()) return;
+    const Unlocked unlocked(stateLock);
+    const double start = nowSeconds();
+    loadPgnFile(arguments.front(), loadedGames);
+    writeStdout("Loaded Games: " + toString(loadedGames.size()) + "\n");
+    writeStdout("Load Time: " + toString(nowSeconds() - start) + "s\n");
+}
+
+void WinboardController::playLoadedGame(Words arguments) {
+    if (arguments.empty()) return;
+    const int index = parseDecimal(arguments.front());
+    if (index < 0 || std::cmp_greater_equal(index, loadedGames.size())) return;
+    const Unlocked unlocked(stateLock);
+    loadedGames[index].replay();
+}
+
+} // namespace torva

@@ -1,0 +1,47 @@
+#include "diag/diagnostics.h"
+
+#include "platform/console.h"
+#include "protocol/exception.h"
+#include "xboard/winboard_controller.h"
+
+namespace torva {
+
+void WinboardController::handleEval(Words /*arguments*/) {
+    printEvaluation(gameBoard);
+}
+
+void WinboardController::handleGenMoves(Words /*arguments*/) {
+    printLegalMoves(gameBoard);
+}
+
+void WinboardController::handleGenCaptures(Words /*arguments*/) {
+    printLegalCaptures(gameBoard);
+}
+
+void WinboardController::handleGenNonCaptures(Words /*arguments*/) {
+    printLegalQuietMoves(gameBoard);
+}
+
+void WinboardController::handleTtLookup(Words arguments) {
+    Board board;
+    if (!board.setFromFen(join(arguments))) throw Exception(invalidFenMessage);
+    printTableEntry(board, arguments.front());
+}
+
+void WinboardController::handleSee(Words arguments) {
+    if (!arguments.empty()) printExchangeValue(gameBoard, arguments.front());
+}
+
+void WinboardController::handleMoveGenBench(Words /*arguments*/) {
+    const Unlocked unlocked(stateLock);
+    runMoveGenBenchmark();
+}
+
+void WinboardController::handleClearTrans(Words /*arguments*/) {
+    cancelSearch();
+    Player::clearTables();
+    writeStdout("STATUS: Tables reset: OK\n");
+    resumeAnalysis();
+}
+
+} // namespace torva

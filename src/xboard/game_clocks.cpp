@@ -1,0 +1,49 @@
+#include "xboard/game_clocks.h"
+
+#include "platform/console.h"
+
+#include <utility>
+
+namespace torva {
+
+void GameClocks::setEngineSide(Colour colour) {
+    if (colour == side) return;
+
+    const auto moving = std::exchange(told, {});
+    for (const Owner owner : {EngineClock, OpponentClock}) {
+        if (const auto& time = moving[owner]) clockOf(owner).timeLeft = time->replaced;
+    }
+    side = colour;
+    for (const Owner owner : {EngineClock, OpponentClock}) {
+        if (const auto& time = moving[owner]) setTimeLeft(owner, time->given);
+    }
+}
+
+void GameClocks::setTimeLeft(Owner owner, int centiseconds) {
+    const int replaced = std::exchange(clockOf(owner).timeLeft, centiseconds);
+    auto& time = told[owner];
+    time = ToldTime{centiseconds, time ? time->replaced : replaced};
+}
+
+void GameClocks::setTimeControl(std::string_view text) {
+    for (Clock& clock : clocks) clock.parseTimeControl(text);
+    told = {};
+}
+
+void GameClocks::reset() {
+    for (Clock& clock : clocks) {
+        clock.timeLeft = clock.baseTime;
+        clock.running = false;
+    }
+    side = Black;
+    told = {};
+}
+
+void GameClocks::printClockLine() const {
+    const auto reading = [this](Colour colour) {
+        return (colour == side ? "(engine): " : "(opp): ") + clocks[colour].format();
+    };
+    writeStdout("STATUS: WHITE CLOCK" + reading(White) + " BLACK CLOCK" + reading(Black) + "\n");
+}
+
+} // namespace torva

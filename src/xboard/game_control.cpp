@@ -1,0 +1,61 @@
+// Who plays which side, and with how much time.
+
+#include "platform/console.h"
+#include "xboard/winboard_controller.h"
+
+namespace torva {
+
+void WinboardController::handleNew(Words /*arguments*/) {
+    writeStdout("STATUS: Resetting Engine\n");
+    startGameFrom(Board::initialPosition());
+    matchInfo = {};
+    clocks.reset();
+    mode = WinboardMode::Match;
+    writeStdout("STATUS: Engine reset and ready for new game\n\n");
+}
+
+void WinboardController::handleGo(Words /*arguments*/) {
+    if (activity == Activity::Thinking || activity == Activity::Analysing) {
+        return writeStdout("Error: go during think. Use force.\n");
+    }
+    mode = WinboardMode::Match;
+    clocks.setEngineSide(gameBoard.sideToMove);
+    startThinking();
+}
+
+void WinboardController::handleForce(Words /*arguments*/) {
+    cancelSearch();
+    mode = WinboardMode::Force;
+    clocks.engineClock().stop();
+    clocks.opponentClock().stop();
+}
+
+void WinboardController::handlePlayOther(Words /*arguments*/) {
+    cancelSearch();
+    mode = WinboardMode::Match;
+    clocks.setEngineSide(gameBoard.opponent());
+    clocks.opponentClock().start();
+}
+
+void WinboardController::handleMoveNow(Words /*arguments*/) {
+    if (activity != Activity::Pondering) player.requestStop();
+}
+
+void WinboardController::handleTime(Words arguments) {
+    if (!arguments.empty()) clocks.setTimeLeft(GameClocks::EngineClock, parseDecimal(arguments[0]));
+}
+
+void WinboardController::handleOtim(Words arguments) {
+    if (!arguments.empty())
+        clocks.setTimeLeft(GameClocks::OpponentClock, parseDecimal(arguments[0]));
+}
+
+void WinboardController::handleLevel(Words arguments) {
+    clocks.setTimeControl("level " + join(arguments));
+}
+
+void WinboardController::handleClocks(Words /*arguments*/) {
+    clocks.printClockLine();
+}
+
+} // namespace torva

@@ -1,0 +1,91 @@
+// The search thread. Every search starts in startSearch or goes on from the last one, as pondering
+// does, and ends by itself or in cancelSearch.
+
+#include "notation/san.h"
+#include "platform/console.h"
+#include "xboard/winboard_controller.h"
+
+#include <utility>
+
+namespace torva {
+
+void WinboardController::startThinking() {
+    clocks.engineClock().start();
+    startSearch(mode == WinboardMode::Analyze ? Activity::Analysing : Activity::Thinking);
+}
+
+void WinboardController::startSearch(Activity kind) {
+    cancelSearch();
+    prepareSearch(kind, gameBoard);
+    searchThread = ThreadService::instance().startThread([this] { runXboardSearch(); });
+    if (searchThread == noThread) finishSearch({});
+}
+
+// The book and the time limit are decided anew for each search, so no mode has to restore them.
+void WinboardController::prepareSearch(Activity kind, const Board& position) {
+    const bool forOwnMove = kind == Activity::Thinking;
+    activity = kind;
+    positionToSearch = position;
+    player.setOption(Setting::UseBook, forOwnMove && bookEnabled);
+    player.prepareSearch(forOwnMove ? clocks.allocation() : noTimeLimit);
+}
+
+// Ends whatever search runs, without a move or a word from it. Nothing else changes meanwhile.
+void WinboardController::cancelSearch() {
+    activity = Activity::Idle;
+    positionToSearch.reset();
+    player.abandonSearch();
+    ponderEnded.notify_all();
+
+    const Unlocked unlocked(stateLock);
+    ThreadService::instance().terminateThread(searchThread);
+}
+
+void WinboardController::endSearch() {
+    const std::lock_guard lock(stateLock);
+    cancelSearch();
+}
+
+void WinboardController::runXboardSearch() {
+    std::unique_lock lock(stateLock);
+    while (const auto position = std::exchange(positionToSearch, std::nullopt)) {
+        lock.unlock();
+        const SearchResult result = player.think(*position);
+        lock.lock();
+
+        ponderEnded.wait(lock, [this] { return activity != Activity::Pondering; });
+        if (activity != Activity::Idle) finishSearch(result);
+    }
+}
+
+void WinboardController::finishSearch(const SearchResult& result) {
+    // An analysis never moves. Its last line stands until the position or the mode changes.
+    if (activity == Activity::Analysing && result.move) return;
+
+    activity = Activity::Idle;
+    if (result.move) {
+        playEngineMove(result);
+    } else {
+        writeStdout("STATUS: MAJOR ERROR: FAILED TO SELECT MOVE!\n");
+    }
+    writePrompt();
+}
+
+void WinboardController::playEngineMove(const SearchResult& result) {
+    const std::string moveLine = "move " + moveToSan(result.move, gameBoard) + " \n\n";
+    clocks.engineClock().stop(moveCountOfMover());
+    const bool gameOver = playGameMove(result.move, moveLine);
+    clocks.opponentClock().start();
+    clocks.printClockLine();
+    if (gameOver) return;
+
+    expectedPonderMove = result.expectedReply;
+    if (matchInfo.opponentIsComputer && result.score < -pieceValues[Queen]) {
+        writeStdout("resign\n");
+    } else if (ponderEnabled && expectedPonderMove) {
+        startPondering();
+    }
+    writeStdout(moveLine);
+}
+
+} // namespace torva
