@@ -1,0 +1,159 @@
+#include "book/book_builder.h"
+#include "book/book_file.h"
+#include "book/opening_book.h"
+#include "support/chess.h"
+#include "support/matchers.h"
+#include "support/process.h"
+#include "support/scratch_directory.h"
+#include "util/text.h"
+
+#include <sstream>
+
+namespace torva {
+namespace {
+
+std::string fromHex(std::string_view text) {
+    std::string bytes;
+    for (const std::string& group : tokenize(text)) {
+        for (std::size_t i = 0; i < group.size(); i += 2) {
+            bytes += static_cast<char>(std::stoi(group.substr(i, 2), nullptr, 16));
+        }
+    }
+    return bytes;
+}
+
+std::optional<BookMap> decoded(const std::string& bytes) {
+    std::istringstream input(bytes);
+    return decodeBook(input);
+}
+
+// The position after 1. e4 has the lower key, and so comes before the start position.
+const std::string smallBook =
+    fromHex("00EFCCBA "
+            "00000000 E0EAB31024C66B82 02000000 02000000 34240000 01000000 32220000 01000000 "
+            "00000000 8908A5F7BF9621EF 02000000 03000000 0C1C0000 02000000 06150100 01000000 "
+            "FFFFFFFF");
+const std::string emptyBook = fromHex("00EFCCBA FFFFFFFF");
+
+class Book : public testing::Test {
+protected:
+    std::string build(const std::string& pgnName, int plies, const std::string& bookName = "book") {
+        return outputOf(
+            [&] { createBook(directory.path(pgnName), directory.path(bookName), plies); });
+    }
+
+    void loadForStartPosition(const BookPosition& position) {
+        ASSERT_TRUE(book.load(directory.write("book", encodeBook({{start.zobristKey, position}}))));
+    }
+
+    Move move(const char* text) const { return moveFrom(text, start); }
+
+    const Board start = Board::initialPosition();
+    ScratchDirectory directory;
+    OpeningBook book;
+};
+
+TEST_F(Book, IsBuiltByteForByteAndReadBack) {
+    directory.write("pgn", "1. e4 e5 2. Nf3 1-0\n1. Nf3 *\n1. e4 c5 0-1\n");
+    EXPECT_EQ(build("pgn", 2), "BOOKMAKE: Loading Game File\nBOOKMAKE: Creating Book\n"
+                               "BOOKMAKE: Committing book to disk\nBOOKMAKE: Done.\n");
+    EXPECT_EQ(directory.read("book"), smallBook);
+
+    ASSERT_TRUE(book.load(directory.path("book")));
+    EXPECT_EQ(book.findPosition(start), (BookPosition{{{move("e4"), 2}, {move("Nf3"), 1}}, 3}));
+    EXPECT_FALSE(book.findPosition(boardAfter("e4 e5")));
+}
+
+TEST_F(Book, MergesTranspositionsAndListsEarlierPliesFirst) {
+    directory.write("pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. d4 *\n1. e4 *\n");
+    build("pgn", 2'000'000'000);
+    ASSERT_TRUE(book.load(directory.path("book")));
+    EXPECT_EQ(book.findPosition(start),
+              (BookPosition{{{move("Nf3"), 1}, {move("e4"), 1}, {move("d4"), 1}}, 3}));
+}
+
+TEST_F(Book, NoGamesOrNoPliesGiveTheEmptyBook) {
+    for (const auto& [text, plies] : {std::pair{"", 10}, {"1. e4 *", 0}}) {
+        directory.write("pgn", text);
+        directory.write("book", smallBook);
+        EXPECT_THAT(build("pgn", plies), EndsWith("Done.\n"));
+        EXPECT_EQ(directory.read("book"), emptyBook);
+    }
+}
+
+TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
+    directory.write("book", smallBook);
+    directory.write("pgn", "1. e4 *");
+    const std::array<std::string, 3> cases[]{{"missing", "book", "missing"},
+                                             {".", "book", "."},
+                                             {"pgn", "no/book", "no/book"},
+                                             {"pgn", "./pgn", "pgn"}};
+    for (const auto& [pgn, target, named] : cases) {
+        EXPECT_THAT(build(pgn, 4, target),
+                    AllOf(HasSubstr("BOOKMAKE: Error: "), Not(HasSubstr("Done.")),
+                          EndsWith(directory.path(named) + "\n")));
+    }
+    EXPECT_EQ(directory.read("book"), smallBook);
+    EXPECT_EQ(directory.read("pgn"), "1. e4 *");
+}
+
+TEST_F(Book, ATruncatedOrForeignFileLeavesTheBookEmpty) {
+    for (std::size_t size = 0; size < smallBook.size(); ++size) {
+        EXPECT_FALSE(decoded(smallBook.substr(0, size))) << size;
+    }
+    EXPECT_FALSE(decoded(fromHex("00EFCCBA 00000000 0100000000000000 FFFFFF7F 01000000 FFFFFFFF")));
+
+    ASSERT_TRUE(book.load(directory.write("book", smallBook)));
+    EXPECT_FALSE(book.load(directory.write("book", "not a book")));
+    EXPECT_EQ(book.size(), 0);
+}
+
+TEST_F(Book, AKeyThatComesTwiceCollectsItsMoves) {
+    EXPECT_EQ(
+        decoded(fromHex("00EFCCBA 07000000 0100000000000000 01000000 05000000 0C1C0000 02000000 "
+                        "00000000 0100000000000000 FFFFFFFF 06000000 "
+                        "00000000 0100000000000000 01000000 09000000 0C1C0000 03000000 FFFFFFFF")),
+        (BookMap{{1, {{{move("e4"), 2}, {move("e4"), 3}}, 9}}}));
+}
+
+TEST_F(Book, TheHighestDrawWinsAndTheFirstWinsATie) {
+    // Seeded with 125, the generator draws 446, 7782 and 26035.
+    loadForStartPosition({{{move("e4"), 10}, {move("d4"), 8}, {move("c4"), 10}}, 28});
+    EXPECT_EQ(book.pickMove(start, 125), move("e4"));
+    loadForStartPosition({{{move("e4"), 10}, {move("d4"), 100}, {move("c4"), 10}}, 120});
+    EXPECT_EQ(book.pickMove(start, 125), move("d4"));
+}
+
+TEST_F(Book, ADamagedEntryIsNeverPlayed) {
+    BookPosition position{
+        {{Move::castling(KingSide), 50}, {Move(0xFFFFFFFF), 50}, {move("d4"), 0}, {move("c4"), -5}},
+        0};
+    loadForStartPosition(position);
+    EXPECT_EQ(book.pickMove(start, 125), noMove);
+
+    position.moves.push_back({move("e4"), 1});
+    loadForStartPosition(position);
+    EXPECT_EQ(book.pickMove(start, 125), move("e4"));
+    EXPECT_EQ(book.findPosition(start).value_or(position).formatListing(start),
+              " Move: d4 Prob: 0%\n Move: c4 Prob: 0%\n Move: e4 Prob: 0%\n");
+}
+
+TEST_F(Book, TheTwoListingsRoundInTheirOwnWays) {
+    const BookPosition position{{{move("e4"), 61}, {move("d4"), 29}, {move("c4"), 10}}, 100};
+    EXPECT_EQ(position.formatCandidates(start), "( e4(61%) d4(28%) )");
+    EXPECT_EQ(position.formatListing(start),
+              " Move: e4 Prob: 61%\n Move: d4 Prob: 29%\n Move: c4 Prob: 10%\n");
+}
+
+TEST_F(Book, TheBuildFailsOnABadMoveInTheOpeningLines) {
+    directory.write("pgn", "1. e4 e4 *\n");
+    const auto [exitCode, output] = runCommand(
+        "'" TORVA_CMAKE "' -DENGINE='" TORVA_ENGINE
+        "' -DGAMES=pgn -DBOOK=\"$PWD/book\" -P '" TORVA_SOURCE_DIR "/cmake/BuildBook.cmake'",
+        directory.path());
+    EXPECT_NE(exitCode, 0);
+    EXPECT_THAT(output, HasSubstr("BAD MOVE: e4"));
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,161 @@
+// Starting, reading lines, and ending.
+
+#include "support/engine_process.h"
+#include "support/matchers.h"
+
+#include <csignal>
+
+namespace torva {
+namespace {
+
+const std::string banner = "<Torvahollen Chess Engine by Quorrendale>\n\n*** Initializing Engine\n";
+const std::string farewell = "STATUS: Shutting Down...\n";
+
+TEST(StartUp, ReportsWhatItHasSetUp) {
+    EngineProcess engine("CONTROLLER=uci TRANSSIZE=0 EVALCACHESIZE=8 BOOK=missing");
+    engine.send("quit");
+    EXPECT_EQ(engine.readToEnd(),
+              banner +
+                  "PLAYER: Error loading book file. Opening Book Off.\n"
+                  "PLAYER: Error loading book file. Opening Book Off.\n"
+                  "*** Depth-Replace Transposition Table: (Entries: 43690) (Size: 0.999985MB)\n"
+                  "*** Full Evaluation Cache: (Entries: 349525) (Size: 7.99999MB)\n"
+                  "*** Pawn Evaluation Cache: (Entries: 65536) (Size: 2MB)\n"
+                  "*** Opening Book Positions: 0\n\n"
+                  "*** Enter command \"help\" for instructions on usage\n"
+                  "*** Usage under XBoard/WinBoard is highly recommended\n\n" +
+                  farewell);
+    EXPECT_EQ(engine.wait(), 0);
+}
+
+TEST(StartUp, TheDefaultsOrAnUnknownControllerGiveACleanPrompt) {
+    for (const char* overrides : {"", "CONTROLLER=other"}) {
+        EXPECT_THAT(EngineProcess(overrides).readThrough(" White<match>: "),
+                    AllOf(Not(HasSubstr("Error")), HasSubstr("(Size: 64MB)"),
+                          ContainsRegex("Positions: [1-9][0-9][0-9]\n"),
+                          EndsWith("w KQkq - 0 0\n\n White<match>: ")));
+    }
+}
+
+TEST(StartUp, FailsWithoutAGoodConfiguration) {
+    const ScratchDirectory directory;
+    for (const char* preparation : {"", "echo NONSENSE > torva.cfg; "}) {
+        const auto [exitCode, output] = runCommand(preparation + engineCommand, directory.path());
+        EXPECT_EQ(output, banner + "ENGINE: Error: Invalid Configuration File: ABORTING\n");
+        EXPECT_EQ(exitCode, 1);
+    }
+}
+
+#ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.
+TEST(Memory, ALackOfItIsReportedAndKeepsTheOldTable) {
+    const std::string limited = "ulimit -v 1000000; " + engineCommand;
+    const auto [exitCode, output] = runCommand(limited, EngineDirectory("TRANSSIZE=4000").path());
+    EXPECT_THAT(output,
+                EndsWith("ENGINE: Error: Not Enough Memory for the Hash Tables: ABORTING\n"));
+    EXPECT_EQ(exitCode, 1);
+
+    const EngineDirectory directory("USEBOOK=false");
+    Process engine(limited, directory.path());
+    engine.send("uci\nsetoption name Hash value 4000\ngo");
+    EXPECT_THAT(engine.readThrough("bestmove e2e4"), HasSubstr("UCICONTROLLER: Not enough memory"));
+}
+#endif
+
+TEST(Ending, QuitOrTheEndOfInputCutsAnySearchShort) {
+    for (const std::string search : {"analyze\n", "go\n", "uci\ngo infinite\n"}) {
+        for (const char* last : {"quit\n", "quit", ""}) {
+            EngineProcess engine("USEBOOK=false IDSTART=25");
+            engine.write(search + last);
+            engine.closeInput();
+            EXPECT_THAT(engine.readToEnd(), EndsWith(farewell));
+            EXPECT_EQ(engine.wait(), 0);
+        }
+    }
+}
+
+TEST(Ending, AClosedOutputEndsEvenASilentEngine) {
+    UciEngine engine;
+    engine.ask("go infinite");
+    engine.closeOutput();
+    EXPECT_EQ(engine.wait(), 0);
+}
+
+TEST(Ending, AnInterruptIsIgnoredOnlyUnderXboard) {
+    EngineProcess atConsole;
+    atConsole.readThrough("<match>: ");
+    atConsole.sendSignal(SIGINT);
+    EXPECT_EQ(atConsole.wait(), -SIGINT);
+
+    XboardEngine underXboard;
+    underXboard.sendSignal(SIGINT);
+    EXPECT_THAT(underXboard.ask("tofen"), StartsWith("rnbqkbnr/"));
+}
+
+TEST(Ending, UnderXboardTerminationLeavesTimeToLogTheGame) {
+    XboardEngine engine;
+    engine.sendSignal(SIGTERM);
+    engine.ask("result 1-0");
+    EXPECT_THAT(engine.directory.read("games.pgn"), EndsWith("1-0\n\n"));
+    EXPECT_EQ(engine.wait(), -SIGTERM);
+}
+
+TEST(InputLoop, AnswersItsOwnCommandsUnderEitherProtocol) {
+    UciEngine engine;
+    const std::string help = engine.ask("help\r");
+    EXPECT_THAT(help,
+                StartsWith("\nTorvahollen Help\n------------------\n\nnew: Reset the game\n"));
+    EXPECT_THAT(help, EndsWith("\nquit: Exit Torvahollen\n\n"));
+    EXPECT_EQ(occurrences(help, "\n"), 34);
+    EXPECT_THAT(engine.ask(std::string("version\0cut", 11)),
+                MatchesRegex("Torvahollen v.*\nOS: \\[.+\\] CPU: .* MEM: \\[[1-9].*\\]\n"));
+    EXPECT_EQ(engine.ask("createbook a b"), "ERROR: Not enough parameters for createbook\n");
+    EXPECT_EQ(engine.ask("help \n\nucinewgame\nxboard\nISREADY"), "");
+}
+
+TEST(InputLoop, RefusesOnlyAnAbsurdLine) {
+    UciEngine engine;
+    std::string game = "position startpos moves";
+    for (int round = 0; round < 1250; ++round) game += " g1f3 g8f6 f3g1 f6g8";
+    EXPECT_EQ(engine.ask(game + " f2f3 e7e5 g2g4 d8h4"), "");
+    EXPECT_EQ(engine.bestMove("go"), "0000");
+    EXPECT_EQ(engine.ask("isready" + std::string(1'100'000, ' ')), "ERROR: Input line too long\n");
+}
+
+TEST(InputLoop, SwitchingToUciEndsAnXboardSearch) {
+    XboardEngine engine;
+    engine.send("analyze\nuci\nsetoption name Hash value 1\ngo");
+    EXPECT_EQ(engine.readAfter("bestmove "), "e2e4");
+}
+
+TEST(CreateBook, AFullDiskLeavesTheOldBook) {
+    const EngineDirectory directory;
+    directory.write("games.pgn", readFile(TORVA_SOURCE_DIR "/data/openings.pgn"));
+    directory.write("commands", "createbook games.pgn torva.book 10\n");
+    EXPECT_THAT(
+        runCommand("ulimit -f 2; " + engineCommand + " <commands", directory.path()).output,
+        AllOf(HasSubstr("BOOKMAKE: Error: Cannot write torva.book\n"), Not(HasSubstr("Done."))));
+    EXPECT_EQ(directory.read("torva.book"), readFile(TORVA_BOOK));
+    EXPECT_EQ(runCommand("ls", directory.path()).output,
+              "commands\ngames.pgn\ntorva.book\ntorva.cfg\n");
+}
+
+TEST(Dist, KeepsTheFilesThatTheUserHasEdited) {
+    const ScratchDirectory directory;
+    const auto fill = [&](const char* version) {
+        for (const char* name : {"engine", "cfg", "book"}) directory.write(name, version);
+        runCommand(
+            "'" TORVA_CMAKE
+            "' -DENGINE=engine -DCONFIG=cfg -DBOOK=book -DDIST=\"$PWD/dist\" -P '" TORVA_SOURCE_DIR
+            "/cmake/FillDist.cmake'",
+            directory.path());
+    };
+    fill("first");
+    directory.write("dist/cfg", "edited");
+    fill("second");
+    EXPECT_EQ(directory.read("dist/cfg"), "edited");
+    EXPECT_EQ(directory.read("dist/book"), "second");
+    EXPECT_EQ(directory.read("dist/torva"), "second");
+}
+
+} // namespace
+} // namespace torva

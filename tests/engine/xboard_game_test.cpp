@@ -1,0 +1,251 @@
+// Playing games under the xboard protocol.
+
+#include "support/chess.h"
+#include "support/engine_process.h"
+#include "support/matchers.h"
+
+namespace torva {
+namespace {
+
+// So much time that a search goes on until it is told to end.
+const std::string endlessTime = "level 0 9000 0\n";
+
+// Ninety-nine plies without a capture, a pawn move or a repetition: a knight and a king go round in
+// rings of different lengths. Black is then to move, and can mate with Re1.
+std::string almostFiftyMoves() {
+    const std::vector<std::string> knight{"b4", "a6", "b8", "c6"};
+    const std::vector<std::string> king{"g8", "h8", "h7", "h6", "h5", "h4", "h3",
+                                        "g3", "g4", "g5", "g6", "f7", "f8"};
+    std::string lines = "setboard 4r1k1/8/8/8/1N6/8/PP6/K7 w - - 0 1";
+    for (std::size_t ply = 0; ply < 99; ++ply) {
+        const std::size_t step = ply / 2 + 1;
+        lines +=
+            ply % 2 == 0 ? "\nN" + knight[step % knight.size()] : "\nK" + king[step % king.size()];
+    }
+    return lines;
+}
+
+TEST(XboardGame, NegotiatesItsFeatures) {
+    EXPECT_EQ(XboardEngine().ask("protover 2\naccepted san\nrandom\nsd 5"),
+              "\nfeature myname=\"Torvahollen v1.6t-Ferrovault XQ\"\n\n"
+              "feature setboard=1\nfeature playother=1\nfeature analyze=1\nfeature name=1\n"
+              "feature ics=1\nfeature colors=0\nfeature san=1\nfeature done=1\n");
+}
+
+TEST(XboardGame, AnswersAMoveWithDiagramsClocksAndItsOwn) {
+    XboardEngine engine("USEBOOK=true SHOWTHINKING=true");
+    engine.send("level 40 5 0\nnew\nf4");
+    EXPECT_EQ(
+        engine.readThrough("move d5 \n\n"),
+        "STATUS: Resetting Engine\nSTATUS: Engine reset and ready for new game\n\n" +
+            boardAfter("f4").toDiagram() +
+            "\nSTATUS: USERMOVE PROCESSED, BEGINNING MAIN THINKING\n0 0 0 0 ( d5(100%) )\n\n" +
+            boardAfter("f4 d5").toDiagram() +
+            "\nSTATUS: WHITE CLOCK(opp): 05:00 BLACK CLOCK(engine): 05:00\nmove d5 \n\n");
+}
+
+TEST(XboardGame, PlaysAWholeGameAgainstItself) {
+    XboardEngine engine;
+    engine.ask("hard\nlevel 0 0:00 0\ntime 10\notim 10");
+    Board board = Board::initialPosition();
+    std::string report;
+    while (report.find('{') == std::string::npos) {
+        engine.send("go");
+        board.makeMove(moveFrom(engine.awaitMove(), board));
+        report = engine.ask("tofen");
+        ASSERT_THAT(report, HasSubstr(board.toFen()));
+    }
+    EXPECT_EQ(report.find("mates}") != std::string::npos, board.gameStatus() != NoColour);
+}
+
+TEST(XboardGame, AnnouncesEveryEndingOfATypedMove) {
+    const std::array<std::string, 3> cases[]{
+        {"f3\ne5\ng4", "Qh4", "0-1 {Black mates}"},
+        {"setboard k7/8/8/2Q5/8/8/8/K7 w - -", "Qb6", "1/2-1/2 {Stalemate}"},
+        {"setboard k7/8/8/8/8/8/r7/KN6 w - -", "Kxa2", "1/2-1/2 {Insufficient material}"},
+        {"Nf3\nNf6\nNg1\nNg8\nNf3\nNf6\nNg1", "Ng8", "1/2-1/2 {3-fold repetition}"},
+        {almostFiftyMoves(), "Re2", "1/2-1/2 {Fifty move rule}"},
+        {almostFiftyMoves(), "Re1", "0-1 {Black mates}"},
+    };
+    XboardEngine engine;
+    for (const auto& [before, move, result] : cases) {
+        ASSERT_THAT(engine.ask("new\nforce\n" + before), Not(ContainsRegex("Illegal|Error")));
+        EXPECT_THAT(engine.ask("playother\n" + move), EndsWith("\n\n" + result + "\n"));
+    }
+}
+
+TEST(XboardGame, NeitherResignsNorPondersAfterEndingTheGame) {
+    const std::pair<std::string, std::string> cases[]{
+        {"6k1/5ppp/8/8/8/8/8/K3R3 w - -", "move Re8# \n\n1-0 {White mates}\n"},
+        {"k7/8/8/8/8/8/q7/K7 w - -", "move Kxa2 \n\n1/2-1/2 {Insufficient material}\n"},
+    };
+    XboardEngine engine("CONTEMPT=1000 PONDER=true SHOWTHINKING=true IDSTART=2");
+    for (const auto& [fen, ending] : cases) {
+        engine.send("computer\nsetboard " + fen + "\ngo");
+        engine.readThrough(ending);
+        EXPECT_THAT(engine.ask(""), MatchesRegex("STATUS: WHITE CLOCK[^\n]*\n"));
+    }
+}
+
+TEST(XboardGame, ResignsOnlyToAComputerAndOnlyWhenMoreThanAQueenDown) {
+    const std::tuple<std::string, std::string, bool> cases[]{
+        {"computer", "kq6/p7", true}, {"", "kq6/p7", false}, {"computer", "kq6/8", false}};
+    XboardEngine engine;
+    for (const auto& [opponent, army, resigns] : cases) {
+        engine.send("new\n" + opponent + "\nsetboard " + army +
+                    "/8/8/8/8/5K2/8 w - - 0 40\ntime 0\ngo");
+        EXPECT_EQ(engine.readThrough("\nmove ").ends_with("\nresign\nmove "), resigns) << army;
+    }
+}
+
+TEST(XboardGame, GoWithoutALegalMoveDoesNotLeaveItThinking) {
+    XboardEngine engine;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        engine.send(attempt == 0 ? "setboard k7/2Q5/8/8/8/8/8/K7 b - -\ngo" : "go");
+        EXPECT_THAT(engine.readThrough("STATUS: MAJOR ERROR: FAILED TO SELECT MOVE!\n"),
+                    Not(HasSubstr("Error:")));
+    }
+}
+
+TEST(XboardGame, RefusedInputChangesNothing) {
+    XboardEngine engine;
+    engine.ask("setboard k7/4P3/8/8/8/8/4P3/KN6 w - - 0 1");
+    const std::string fen = engine.ask("tofen");
+    for (const std::string word : {"e2e4q", "e7e8", "e8", "e2e5", "O-O", "Kb1", "a8a7"}) {
+        EXPECT_EQ(engine.ask(word), "Illegal move (not legal): " + word + "\n");
+    }
+    for (const std::string word : {"x", "xyz", "NEW", "Qd4"}) {
+        EXPECT_EQ(engine.ask(word), "Error (Unknown Command): " + word + "\n");
+    }
+    for (const std::string text : {"", "k7/8/8/8/8/8/8/K7 w - - 0", "k7/8/8/8/8/8/8/8 w - -"}) {
+        EXPECT_EQ(engine.ask("setboard " + text), "Error (Process Error): Invalid FEN string\n");
+    }
+    EXPECT_EQ(engine.ask("___move\ntime\notim\nlevel\nresult\nload\nplayloaded\nsee\nundo\n?\n."),
+              "");
+    EXPECT_EQ(engine.ask("tofen"), fen);
+}
+
+TEST(XboardGame, WhileItThinksItCanBeHurriedOrStoppedButNotOvertaken) {
+    XboardEngine engine;
+    EXPECT_EQ(engine.ask(endlessTime + "go\ngo\ne4"),
+              "Error: go during think. Use force.\nError: move during think. Use force.\n");
+    engine.send("?");
+    const Board board = boardAfter(engine.awaitMove());
+
+    for (const std::string stopper : {"force", "playother", "result *", "cleartrans"}) {
+        EXPECT_THAT(engine.ask("post\ngo\n" + stopper), Not(ContainsRegex("move |Error|ABORT")));
+        EXPECT_EQ(engine.ask("?\ntofen"), board.toFen() + "\n");
+    }
+}
+
+TEST(XboardGame, TakesMovesBack) {
+    XboardEngine engine;
+    EXPECT_EQ(engine.ask("force\ne4\nremove\ne5\nNf3\nremove"),
+              boardAfter("e4").toDiagram() + "\n");
+    EXPECT_EQ(engine.ask("undo\nundo"), Board::initialPosition().toDiagram() + "\n");
+
+    // A position that is set up has no past.
+    engine.ask("Nf3\nNf6\nNg1\nNg8\nNf3\nNf6\nNg1\nsetboard " + boardAfter("Nf3 Nf6 Ng1").toFen());
+    EXPECT_EQ(engine.ask("undo"), "");
+    EXPECT_THAT(engine.ask("playother\nNg8"), Not(HasSubstr("repetition")));
+}
+
+TEST(XboardClocks, ToldTimesFollowTheEngineToItsNewColour) {
+    XboardEngine engine("SHOWTHINKING=true");
+    engine.send("level 0 10 0\ntime 100\notim 60000\ngo");
+    EXPECT_EQ(engine.readAfter("STATUS: ALLOCATED: "), "12.5 MS");
+    engine.awaitMove();
+
+    EXPECT_THAT(engine.ask("new\nforce\ne4\ntime 6000\nplayother\nlevel\nclocks"),
+                EndsWith("STATUS: WHITE CLOCK(engine): 01:00 BLACK CLOCK(opp): 10:00\n"));
+    EXPECT_THAT(engine.ask("new\nforce\ntime 6000\ne4\nplayother\nlevel\nclocks"),
+                EndsWith("STATUS: WHITE CLOCK(engine): 10:00 BLACK CLOCK(opp): 01:00\n"));
+}
+
+TEST(XboardClocks, EachPeriodStartsWithTheBaseTime) {
+    XboardEngine engine("USEBOOK=true");
+    engine.ask("level 2 5 0");
+    const std::pair<std::string, const char*> turns[]{
+        {"f4", "01:00"}, {"Nf3", "05:00"}, {"e3", "01:00"}};
+    for (const auto& [move, reading] : turns) {
+        engine.send("time 6000\n" + move);
+        EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), reading);
+    }
+}
+
+class Pondering : public testing::Test {
+protected:
+    // Has the engine move and ponder, and gives the reply that it expects.
+    std::string ponder(const std::string& setUp = "") {
+        engine.send(setUp + "\ngo");
+        std::string expected = engine.readAfter("STATUS: PONDERING: ");
+        engine.readThrough("move ");
+        return expected;
+    }
+
+    XboardEngine engine{"PONDER=true SHOWTHINKING=true IDSTART=2"};
+};
+
+TEST_F(Pondering, AHitGoesOnWithHalfTheTime) {
+    const std::string expected = ponder();
+    EXPECT_THAT(engine.ask("hint"), HasSubstr("Hint: " + expected + "\n"));
+    engine.send("time 120\notim 0\n" + expected);
+    EXPECT_THAT(engine.readThrough("\nmove "),
+                AllOf(HasSubstr("STATUS: PONDER MOVE SELECTED\n"), Not(HasSubstr("USERMOVE")),
+                      HasSubstr("STATUS: ALLOCATED: 13.3333 MS\n")));
+}
+
+TEST_F(Pondering, AMissOrAnotherPromotionPieceStartsAfresh) {
+    ASSERT_EQ(ponder("setboard 7k/8/8/8/8/7p/1p6/6K1 w - - 0 40"), "b1=Q");
+    engine.send("b2b1r");
+    EXPECT_THAT(engine.readThrough("\nmove "),
+                AllOf(HasSubstr("USERMOVE PROCESSED"), Not(HasSubstr("PONDER MOVE SELECTED"))));
+}
+
+TEST_F(Pondering, AHitThatEndsTheGameGetsNoAnswer) {
+    const std::string expected = ponder("setboard 7R/8/8/8/8/8/6kr/K7 w - - 0 40");
+    EXPECT_THAT(engine.ask(expected), EndsWith("1/2-1/2 {Insufficient material}\n"));
+}
+
+TEST_F(Pondering, ABookMoveLeavesNothingToPonderOrToHint) {
+    ponder();
+    engine.send("new\nbkon\ne4");
+    EXPECT_THAT(engine.readThrough("\nmove "), Not(HasSubstr("PONDERING")));
+    engine.readThrough("\n\n");
+    EXPECT_EQ(engine.ask("hint"), "\n");
+}
+
+TEST(XboardLog, HoldsEachGameOnceAndFromWhereItBegan) {
+    XboardEngine engine;
+    engine.ask("name \"Guest\"\nname Two Words\nrating 2100 1900\nics "
+               "host\nforce\ne4\ne5\nNc3\nundo\nNf3\n"
+               "result 1-0 {Black resigns}\nresult 0-1\n"
+               "new\nforce\nd4\nsetboard k7/8/8/8/8/8/7P/K7 b - - 3 "
+               "30\nplayother\nforce\nKb8\nh4\nresult *");
+    EXPECT_EQ(engine.directory.read("games.pgn"), R"([Event "host"]
+[White "\"Guest\""]
+[Black "Torvahollen"]
+[Result "1-0"]
+[WhiteElo "1900"]
+[BlackElo "2100"]
+[ECO "???"]
+
+1. e4 e5 2. Nf3 1-0
+
+[Event "LOCAL"]
+[White "Torvahollen"]
+[Black "???"]
+[Result "*"]
+[WhiteElo "0"]
+[BlackElo "0"]
+[ECO "???"]
+[SetUp "1"]
+[FEN "k7/8/8/8/8/8/7P/K7 b - - 0 30"]
+
+30... Kb8 31. h4 *
+
+)");
+}
+
+} // namespace
+} // namespace torva

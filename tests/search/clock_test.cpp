@@ -1,0 +1,81 @@
+#include "search/clock.h"
+#include "support/matchers.h"
+
+namespace torva {
+namespace {
+
+void run(Clock& clock, double seconds, int movesMade) {
+    clock.start();
+    clock.startTime -= seconds;
+    clock.stop(movesMade);
+}
+
+TEST(Clock, AllotsMoreTimeWhenAheadAndLessWhenBehindOrShort) {
+    struct Case {
+        int base, left, increment, opponent, divisor;
+    };
+    const Case cases[]{
+        {30000, 30000, 0, 30000, 30}, {30000, 20000, 0, 30000, 50}, {30000, 30000, 0, 20000, 15},
+        {30000, 23000, 0, 21000, 25}, {30000, 24000, 0, 30000, 30}, {30000, 900, 0, 900, 60},
+        {0, 9000, 0, 10000, 35},      {0, 30000, 0, 24000, 20},     {0, 800, 0, 2000, 80},
+        {0, 1000, 299, 1000, 60},     {0, 1000, 300, 1000, 30},     {6000, 4000, 100, 5000, 40},
+        {4000, 4000, 100, 5000, 30},
+    };
+    for (const auto& [base, left, increment, opponent, divisor] : cases) {
+        const Clock own{.baseTime = base, .timeLeft = left, .increment = increment};
+        EXPECT_DOUBLE_EQ(allocateTime(own, {.timeLeft = opponent}), 1.0 * left / divisor);
+    }
+    EXPECT_EQ(allocateTime({.timeLeft = -5}, {.timeLeft = INT32_MAX}), 0);
+}
+
+TEST(Clock, ChargesWholeSecondsAndThenAddsTheIncrement) {
+    Clock clock;
+    clock.parseTimeControl("level 0 5 5");
+    run(clock, 12.1, 1);
+    EXPECT_EQ(clock.timeLeft, 29300);
+}
+
+TEST(Clock, IsSetBackOnlyByTheLastMoveOfEachPeriod) {
+    Clock clock;
+    clock.parseTimeControl("level 2 1 0");
+    const std::pair<int, const char*> stops[]{
+        {1, "00:50"}, {2, "01:00"}, {3, "00:50"}, {0, "00:40"}, {4, "01:00"}};
+    for (const auto& [movesMade, reading] : stops) {
+        run(clock, 10.1, movesMade);
+        EXPECT_EQ(clock.format(), reading);
+    }
+}
+
+TEST(Clock, ShowsMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[]{
+        {5999, "00:59"}, {720000, "120:00"}, {-150, "00:-01"}};
+    for (const auto& [left, text] : cases) EXPECT_EQ(Clock{.timeLeft = left}.format(), text);
+}
+
+TEST(Clock, ReadsATimeControlAsFarAsItsWordsGo) {
+    constexpr int kept = 7;
+    struct Case {
+        const char* text;
+        bool complete;
+        std::array<int, 4> movesBaseLeftIncrement;
+    };
+    const Case cases[]{
+        {"level 40 0:30 9", true, {40, 3000, 3000, kept}},
+        {"level x 1:2:3 2", true, {kept, 6200, 6200, 200}},
+        {"level 0 :30 0.5", true, {kept, 3000, 3000, 0}},
+        {"level 0 999999 99999999", true, {kept, INT32_MAX, INT32_MAX, INT32_MAX}},
+        {"level 0 5", false, {kept, kept, 30000, kept}},
+        {"level 40", false, {40, kept, kept, kept}},
+        {"unknown", false, {kept, kept, kept, kept}},
+    };
+    for (const auto& [text, complete, fields] : cases) {
+        Clock clock{.baseTime = kept, .timeLeft = kept, .increment = kept, .movesPerPeriod = kept};
+        EXPECT_EQ(clock.parseTimeControl(text), complete) << text;
+        EXPECT_THAT(fields, ElementsAre(clock.movesPerPeriod, clock.baseTime, clock.timeLeft,
+                                        clock.increment))
+            << text;
+    }
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,126 @@
+#include "support/chess.h"
+#include "support/matchers.h"
+#include "support/signature.h"
+
+#include <thread>
+
+namespace torva {
+namespace {
+
+class Search : public testing::Test {
+protected:
+    SearchResult search(const Board& board, int depth) {
+        return searchToDepth(*player, board, depth);
+    }
+
+    const Board start = Board::initialPosition();
+    const std::unique_ptr<Player> player = freshPlayer();
+};
+
+TEST_F(Search, FindsAnUnderPromotionBehindAStoredPromotion) {
+    const Board board = boardFrom("6nr/5Ppk/6pp/8/8/8/8/K7 w - - 0 40");
+    const SearchResult result = search(board, 4);
+    EXPECT_EQ(result.move, moveFrom("f8=N", board));
+    EXPECT_EQ(result.score, mateValue - 1);
+}
+
+TEST_F(Search, AMateComesNearerAsItIsPlayedOut) {
+    Board board = boardFrom("8/8/3k4/7R/8/8/1Q6/4K3 w - - 0 40");
+    for (const int plies : {5, 3, 1}) {
+        const SearchResult result = search(board, 6);
+        ASSERT_EQ(result.score, mateValue - plies);
+        board.makeMove(result.move);
+        if (plies > 1) board.makeMove(result.expectedReply);
+    }
+    EXPECT_EQ(board.gameStatus(), White);
+}
+
+TEST_F(Search, AnAbandonedIterationLeavesNothingInTheTable) {
+    // With a full window to fail on, whatever is stored at the root after the stop would be wrong.
+    player->setOption(Setting::Display, static_cast<int>(DisplayKind::Uci));
+    for (int depth = 3; depth <= 7; ++depth) {
+        Player::clearTables();
+        player->prepareSearch(noTimeLimit);
+        std::thread stopper([&] {
+            while (player->progress().depth < depth) std::this_thread::yield();
+            player->requestStop();
+        });
+        const SearchResult stopped = player->think(start);
+        stopper.join();
+
+        const auto root = transpositionTable.find(start.zobristKey).value_or(TranspositionEntry{});
+        EXPECT_EQ(root.depth, player->progress().depth * onePly);
+        EXPECT_EQ(root.score, stopped.score);
+        EXPECT_EQ(root.move, stopped.move);
+    }
+}
+
+TEST_F(Search, AnEarlyStopOrNoTimeStillCompletesTheFirstIteration) {
+    player->setOption(Setting::IterativeDeepeningStart, 3);
+    for (const double limit : {noTimeLimit, 0.0}) {
+        player->prepareSearch(limit);
+        if (limit == noTimeLimit) player->requestStop();
+        EXPECT_TRUE(start.isLegal(player->think(start).move));
+        EXPECT_EQ(player->progress().depth, 3);
+    }
+
+    player->setOption(Setting::UseTiming, false);
+    player->prepareSearch(0);
+    player->think(start, 5);
+    EXPECT_EQ(player->progress().depth, 5);
+}
+
+TEST_F(Search, WinsTheQueenUnderAnySettings) {
+    const Board board = boardFrom("q3k3/7p/8/3N4/8/8/7P/4K3 w - -");
+    const std::pair<Setting, int> cases[]{
+        {Setting::IterativeDeepeningStart, -3}, {Setting::NullDepth, nullDepthForPlies(-5)},
+        {Setting::AspirationWindow, -100},      {Setting::AspirationWindow, INT32_MAX},
+        {Setting::LazyWindow, INT32_MAX},       {Setting::AspirationEnabled, false},
+        {Setting::PvsEnabled, false},           {Setting::TranspositionEntries, 7},
+        {Setting::EvalCacheEntries, 1},         {Setting::TranspositionEnabled, false},
+    };
+    for (const auto& [setting, value] : cases) {
+        player->setOption(setting, value);
+        Player::clearTables();
+        const std::string output =
+            outputOf([&] { EXPECT_EQ(search(board, 4).move, moveFrom("Nc7", board)); });
+        EXPECT_EQ(output.starts_with("Failed Root Insertion: SDepth: -1 NDepth: 8\n"),
+                  setting == Setting::TranspositionEnabled);
+    }
+}
+
+TEST_F(Search, NothingIsLeftOverFromTheSearchBefore) {
+    ASSERT_TRUE(search(start, 3).expectedReply);
+    const SearchResult mated = search(boardAfter("f3 e5 g4 Qh4"), 3);
+    EXPECT_EQ(mated.move, noMove);
+    EXPECT_EQ(mated.score, -mateValue);
+
+    search(start, 3);
+    player->setOption(Setting::UseBook, true);
+    const SearchResult fromBook = search(start, 3);
+    EXPECT_TRUE(start.isLegal(fromBook.move));
+    EXPECT_EQ(fromBook.expectedReply, noMove);
+    EXPECT_EQ(player->progress().nodes, 0);
+}
+
+TEST_F(Search, TheLosingSideHeadsForARepetition) {
+    Board board = boardFrom("1n2k3/8/8/8/8/8/Q7/4K1N1 w - - 0 40");
+    for (const Move move : movesFrom("Nf3 Nc6 Ng1 Nb8 Nf3 Nc6 Ng1", board)) {
+        player->gameHistory.push(board, move);
+        board.makeMove(move);
+    }
+    player->setOption(Setting::Contempt, 30);
+    const SearchResult result = search(board, 2);
+    EXPECT_EQ(result.move, moveFrom("Nb8", board));
+    EXPECT_EQ(result.score, -30);
+}
+
+TEST_F(Search, AStoredMoveOfAnotherPositionIsNeverPlayed) {
+    transpositionTable.store(
+        TranspositionEntry{.key = start.zobristKey, .move = Move(3, 59, Rook)});
+    EXPECT_TRUE(start.isLegal(search(start, 1).move));
+    EXPECT_EQ(player->progress().nodes, 23);
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,101 @@
+#include "search/exchange.h"
+#include "search/game_history.h"
+#include "search/move_ordering.h"
+#include "search/settings.h"
+#include "search/transposition_table.h"
+#include "support/chess.h"
+#include "support/matchers.h"
+
+namespace torva {
+namespace {
+
+TEST(Exchange, CountsRecapturesAndTheMoversOwnBatteries) {
+    const std::tuple<const char*, const char*, int> cases[]{
+        {"k7/8/2p5/3p4/8/8/8/K2R4 w - -", "Rxd5", -400},
+        {"3qr2k/8/8/8/4R3/8/4Q3/K7 w - -", "Rxe8", 500},
+        {"k2r4/8/8/3r4/8/8/8/K2Q4 w - -", "Qxd5", -400},
+        {"k7/8/8/3pP3/8/8/8/K7 w - d6", "exd6", 100},
+        {"k7/8/8/3n4/2p5/8/8/K2R4 w - -", "Rxd5", 300},
+    };
+    for (const auto& [fen, move, value] : cases) {
+        const Board board = boardFrom(fen);
+        EXPECT_EQ(staticExchange(board, moveFrom(move, board)), value) << fen;
+    }
+}
+
+TEST(HistoryTable, CountersLevelOffInsteadOfOverflowing) {
+    const auto history = std::make_unique<HistoryTable>();
+    const Move move = Move::castling(QueenSide);
+    for (int i = 0; i < 10; ++i) history->reward(move, maxPlies - 1);
+    EXPECT_EQ((*history)[move], 1 << maxPlies);
+}
+
+TEST(TranspositionTable, AFullWindowOverwritesItsHomeSlotUnlessARootIsThere) {
+    TranspositionTable table;
+    ASSERT_TRUE(table.allocate(20));
+    const auto key = [](Key index) { return 15 + 20 * index; }; // The window wraps around.
+    for (Key index = 0; index < 11; ++index)
+        EXPECT_FALSE(table.store(TranspositionEntry{.key = key(index)}));
+    EXPECT_TRUE(table.find(key(10)));
+    EXPECT_DOUBLE_EQ(table.density(), 0.55);
+
+    EXPECT_TRUE(table.store(TranspositionEntry{.key = key(11), .root = true}));
+    EXPECT_FALSE(table.find(key(0)));
+    EXPECT_FALSE(table.store(TranspositionEntry{.key = key(12)}));
+    EXPECT_TRUE(table.find(key(11)));
+
+    EXPECT_FALSE(table.allocate(std::size_t{1} << 56));
+    EXPECT_TRUE(table.find(key(11)));
+}
+
+TEST(TableSizes, AreClampedToWhatCanBeUsed) {
+    for (const int megabytes : {-1, 0, 1}) EXPECT_EQ(entriesForMegabytes(megabytes, 24), 43690);
+    EXPECT_EQ(entriesForMegabytes(64, 24), 2796202);
+    EXPECT_EQ(entriesForMegabytes(4096, 32), 4095 * 32768);
+}
+
+class DrawRulesTest : public testing::Test {
+protected:
+    Draw play(std::string_view line) {
+        for (const Move move : movesFrom(line, board)) {
+            history.push(board, move);
+            board.makeMove(move);
+        }
+        return history.detectDraw(board);
+    }
+
+    Board board = Board::initialPosition();
+    GameHistory history;
+};
+
+TEST_F(DrawRulesTest, TheThirdOccurrenceIsADrawUntilItIsTakenBack) {
+    EXPECT_EQ(play("Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1"), Draw::None);
+    EXPECT_EQ(play("Ng8"), Draw::Repetition);
+    for (int ply = 0; ply < 4; ++ply) board = history.takeBack();
+    EXPECT_EQ(play(""), Draw::None);
+    EXPECT_EQ(play("Nc3 Nc6 Nb1 Nb8"), Draw::Repetition);
+}
+
+TEST_F(DrawRulesTest, FiftyMovesCountFromTheLastCaptureOrPawnMove) {
+    play("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O Nf6");
+    for (int round = 0; round < 23; ++round) play("Kh1 Ng8 Kg1 Nf6");
+    EXPECT_EQ(play("Qe2"), Draw::None);
+    EXPECT_EQ(play("Qe7"), Draw::FiftyMoves);
+    EXPECT_EQ(play("Nxe5"), Draw::None);
+    board = history.takeBack();
+    EXPECT_EQ(play(""), Draw::FiftyMoves);
+}
+
+TEST_F(DrawRulesTest, OnlyALoneMinorPieceIsTooLittleToMate) {
+    for (const std::string pieces : {"8", "N7", "b7"}) {
+        EXPECT_EQ(history.detectDraw(boardFrom("k7/8/8/" + pieces + "/8/8/8/7K w - -")),
+                  Draw::InsufficientMaterial);
+    }
+    for (const std::string pieces : {"NN6", "Bb6", "P7", "r7"}) {
+        EXPECT_EQ(history.detectDraw(boardFrom("k7/8/8/" + pieces + "/8/8/8/7K w - -")),
+                  Draw::None);
+    }
+}
+
+} // namespace
+} // namespace torva

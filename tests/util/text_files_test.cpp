@@ -1,0 +1,59 @@
+#include "support/matchers.h"
+#include "support/scratch_directory.h"
+#include "util/buffered_reader.h"
+#include "util/settings_store.h"
+
+namespace torva {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines linesOf(const std::string& contents) {
+    const ScratchDirectory directory;
+    BufferedReader reader;
+    EXPECT_TRUE(reader.open(directory.write("file", contents)));
+    Lines lines;
+    while (reader.hasMoreInput()) lines.push_back(reader.readLine());
+    EXPECT_FALSE(reader.failed());
+    return lines;
+}
+
+TEST(BufferedReader, SplitsLinesWhereverTheBufferEnds) {
+    const std::string longLine(40000, 'x');
+    const std::string fillsBuffer(16383, 'x');
+    const std::pair<std::string, Lines> cases[]{
+        {"", {""}},
+        {"A=B\n", {"A=B"}},
+        {"a\r\nb\rc\n\nd", {"a", "b\rc", "", "d"}},
+        {longLine + "\nend", {longLine, "end"}},
+        {fillsBuffer + "\r\nend", {fillsBuffer, "end"}},
+        {fillsBuffer + "\n", {fillsBuffer, ""}},
+        {"kept\x1a lost\n" + longLine, {"kept"}},
+    };
+    for (const auto& [contents, lines] : cases) EXPECT_EQ(linesOf(contents), lines);
+}
+
+TEST(SettingsStore, KeepsNamesAndValuesAsWritten) {
+    const ScratchDirectory directory;
+    SettingsStore store;
+    ASSERT_TRUE(store.loadConfigFile(
+        directory.write("cfg", "# A=1\n\nSIZE=32\r\nSIZE=64\nKIND==uci=x\nPONDER = true\nlast=1")));
+    EXPECT_EQ(store.getSetting("SIZE"), "64");
+    EXPECT_EQ(store.getSetting("KIND"), "uci");
+    EXPECT_EQ(store.getSetting("PONDER "), " true");
+    EXPECT_EQ(store.getSetting("last"), "1");
+    for (const char* name : {"PONDER", "LAST", "# A"}) EXPECT_EQ(store.getSetting(name), "unknown");
+}
+
+TEST(SettingsStore, RefusesBadLinesAndUnreadableFiles) {
+    const ScratchDirectory directory;
+    SettingsStore store;
+    for (const char* line : {" ", "A=", "=B", "=="}) {
+        EXPECT_FALSE(store.loadConfigFile(directory.write("cfg", line))) << line;
+    }
+    EXPECT_FALSE(store.loadConfigFile(directory.path("missing")));
+    EXPECT_FALSE(store.loadConfigFile(directory.path()));
+}
+
+} // namespace
+} // namespace torva
