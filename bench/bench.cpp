@@ -1,0 +1,179 @@
+// Measures the engine's speed. With a position's number and a depth as arguments, it makes just
+// that one search of the signature, which suits a profiler.
+
+#include "pgn/game_record.h"
+#include "support/chess.h"
+#include "support/engine_process.h"
+#include "support/signature.h"
+#include "util/text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+namespace torva {
+namespace {
+
+double secondsFor(const auto& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianOf(int runs, const auto& measure) {
+    std::vector<double> values(runs);
+    std::ranges::generate(values, measure);
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void report(const std::string& figure, double value, const char* unit) {
+    std::printf("%-56s %9.3f %s\n", figure.c_str(), value, unit);
+    std::fflush(stdout);
+}
+
+std::string outputOfTool(const std::string& command, const ScratchDirectory& directory) {
+    const CommandResult result = runCommand(command, directory.path());
+    if (result.exitCode != 0) throw std::runtime_error(command + " failed:\n" + result.output);
+    return result.output;
+}
+
+void measureSearchSpeed() {
+    double nodes = 0;
+    double seconds = 0;
+    for (const auto& [fen, iterations] : loadSignature()) {
+        const auto player = freshPlayer();
+        const Board board = boardFrom(fen);
+        const SignatureLine& last = iterations.back();
+        seconds += secondsFor([&] { searchToDepth(*player, board, last.depth); });
+        if (player->progress().nodes != last.nodes)
+            throw std::runtime_error("other nodes in " + fen);
+        nodes += static_cast<double>(last.nodes);
+    }
+    report("search speed on the signature's positions", nodes / seconds / 1e6, "million nodes/s");
+}
+
+void measureInstructions() {
+    constexpr int position = 3;
+    const ScratchDirectory directory;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    const auto instructions = [&](int depth) {
+        const std::string output = outputOfTool("valgrind --tool=callgrind '" + self + "' " +
+                                                    toString(position) + " " + toString(depth),
+                                                directory);
+        const std::string label = "Collected :";
+        return std::stod(output.substr(output.find(label)).substr(label.size()));
+    };
+    const SignatureLine last = loadSignature()[position - 1].iterations.back();
+    report("cost of a node in the third position",
+           (instructions(last.depth) - instructions(0)) / static_cast<double>(last.nodes),
+           "instructions");
+}
+
+void measureStartUp() {
+    const EngineDirectory directory;
+    const double seconds = medianOf(21, [&] {
+        std::optional<Process> engine;
+        return secondsFor([&] {
+            engine.emplace(engineCommand, directory.path());
+            engine->send("uci");
+            engine->readThrough("uciok");
+        });
+    });
+    report("start to uciok", seconds * 1000, "ms");
+}
+
+void measureMemory() {
+    EngineProcess engine("USEBOOK=false");
+    engine.send("uci\ngo wtime 60000 btime 60000");
+    engine.readThrough("bestmove");
+
+    constexpr double lookupTables = sizeof rookAttacks + sizeof bishopAttacks +
+                                    sizeof rookMobility + sizeof bishopMobility +
+                                    4 * sizeof(LineTable);
+    const auto player = freshPlayer();
+    const double hashTables =
+        player->option(Setting::TranspositionEntries) * double{sizeof(TranspositionEntry)} +
+        player->option(Setting::EvalCacheEntries) * double{sizeof(EvalCacheEntry)} +
+        player->option(Setting::PawnTransEntries) * double{sizeof(PawnHashEntry)};
+    const double peak = engine.status("VmHWM") * 1024.0;
+    report("peak memory", peak / bytesPerMegabyte, "MB");
+    report("  beyond the lookup and hash tables",
+           (peak - lookupTables - hashTables) / bytesPerMegabyte, "MB");
+}
+
+void measureStopLatency(int hashMegabytes) {
+    UciEngine engine("SHOWTHINKING=true TRANSSIZE=" + toString(hashMegabytes));
+    const double seconds = medianOf(41, [&] {
+        engine.send("go infinite");
+        engine.readThrough("info depth 8");
+        return secondsFor([&] { engine.bestMove("stop"); });
+    });
+    report("stop to bestmove, Hash " + toString(hashMegabytes), seconds * 1000, "ms");
+}
+
+void measureLongPosition() {
+    constexpr int plies = 600;
+    RandomGenerator generator(1);
+    std::vector<Move> game;
+    while (game.size() < plies) game = randomGame(generator, plies);
+    const std::string line = "position startpos moves" + coordinateList(game);
+
+    UciEngine engine;
+    const double seconds = medianOf(41, [&] { return secondsFor([&] { engine.ask(line); }); });
+    report("position with 600 plies to readyok", seconds * 1000, "ms");
+}
+
+void measureBookBuilding(int games) {
+    RandomGenerator generator(1);
+    std::string pgn;
+    GameRecord game;
+    game.result = unfinishedResult;
+    for (int i = 0; i < games; ++i) {
+        game.moves = randomGame(generator, 80);
+        pgn += game.toPgn();
+    }
+
+    UciEngine engine;
+    engine.directory.write("many.pgn", pgn);
+    const auto build = [&] {
+        if (!engine.ask("createbook many.pgn many.book 20").ends_with("Done.\n")) {
+            throw std::runtime_error("no book was built");
+        }
+    };
+    const auto extract = [&] {
+        outputOfTool("pgn-extract -s -o /dev/null many.pgn", engine.directory);
+    };
+    report("book from " + toString(games) + " games",
+           medianOf(3, [&] { return secondsFor(build); }), "s");
+    report("  pgn-extract reading the same file", medianOf(3, [&] { return secondsFor(extract); }),
+           "s");
+}
+
+void runAll() {
+    measureSearchSpeed();
+    measureInstructions();
+    measureStartUp();
+    measureMemory();
+    for (const int hashMegabytes : {64, 1024}) measureStopLatency(hashMegabytes);
+    measureLongPosition();
+    for (const int games : {10'000, 20'000, 40'000}) measureBookBuilding(games);
+}
+
+} // namespace
+} // namespace torva
+
+int main(int argc, char** argv) try {
+    using namespace torva;
+    initEngineTables();
+    if (argc == 3) {
+        const Board board = boardFrom(loadSignature().at(parseDecimal(argv[1]) - 1).fen);
+        searchToDepth(*freshPlayer(), board, parseDecimal(argv[2]));
+    } else {
+        runAll();
+    }
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "torva_bench: %s\n", error.what());
+    return 1;
+}
