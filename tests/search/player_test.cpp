@@ -35,23 +35,32 @@ TEST_F(Search, AMateComesNearerAsItIsPlayedOut) {
     EXPECT_EQ(board.gameStatus(), White);
 }
 
-TEST_F(Search, AnAbandonedIterationLeavesNothingInTheTable) {
-    // With a full window to fail on, whatever is stored at the root after the stop would be wrong.
+void expectStoredScoresAllowADraw(const Board& board, int plies) {
+    if (const auto entry = transpositionTable.find(board.zobristKey)) {
+        EXPECT_TRUE(entry->bound == Bound::Upper || entry->score <= 0) << board;
+        EXPECT_TRUE(entry->bound == Bound::Lower || entry->score >= 0) << board;
+    }
+    if (plies == 0) return;
+    for (const Move move : board.legalMoves()) {
+        expectStoredScoresAllowADraw(board.after(move), plies - 1);
+    }
+}
+
+TEST_F(Search, AnAbandonedIterationStoresNothingFalse) {
+    // Neither king can pass the wall of pawns, so every position here is worth exactly 0.
+    const Board board = boardFrom("4k3/8/8/p1p1p1p1/P1P1P1P1/8/8/4K3 w - - 0 40");
     player->setOption(Setting::Display, static_cast<int>(DisplayKind::Uci));
-    for (int depth = 3; depth <= 7; ++depth) {
+    player->setOption(Setting::TranspositionEntries, 50'000);
+    for (std::uint64_t nodes = 2000; nodes < 50'000; nodes += 2000) {
         Player::clearTables();
         player->prepareSearch(noTimeLimit);
         std::thread stopper([&] {
-            while (player->progress().depth < depth) std::this_thread::yield();
+            while (player->progress().nodes < nodes) std::this_thread::yield();
             player->requestStop();
         });
-        const SearchResult stopped = player->think(start);
+        EXPECT_EQ(player->think(board).score, 0);
         stopper.join();
-
-        const auto root = transpositionTable.find(start.zobristKey).value_or(TranspositionEntry{});
-        EXPECT_EQ(root.depth, player->progress().depth * onePly);
-        EXPECT_EQ(root.score, stopped.score);
-        EXPECT_EQ(root.move, stopped.move);
+        expectStoredScoresAllowADraw(board, 4);
     }
 }
 
