@@ -53,7 +53,9 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
     int lastScore = 0;
     SearchNode root{
         .endgame = board.gamePhase() == GamePhase::Endgame, .root = true, .iidAllowed = true};
-    const int firstDepth = std::max(settings[Setting::IterativeDeepeningStart], 1);
+    // The first iteration must come up with a move, so a depth that no search has counts as 1.
+    const int wanted = settings[Setting::IterativeDeepeningStart];
+    const int firstDepth = wanted >= 1 && wanted < maxPlies ? wanted : 1;
     for (int plies = firstDepth; plies <= depthLimit; ++plies) {
         root.depth = plies * onePly;
         root.checkClock = plies > firstDepth;
