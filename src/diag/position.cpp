@@ -8,6 +8,8 @@
 #include "search/search_node.h"
 #include "util/text.h"
 
+#include <algorithm>
+
 namespace torva {
 namespace {
 
@@ -51,7 +53,11 @@ void printLegalQuietMoves(const Board& board) {
 
 void printExchangeValue(const Board& board, std::string_view san) {
     const Move move = resolveSan(san, board);
-    if (!board.isLegal(move)) return;
+    // The piece that a pawn promotes to has no part in the exchange, and need not be named.
+    const auto sameSquares = [move](Move legal) {
+        return legal.from() == move.from() && legal.to() == move.to();
+    };
+    if (std::ranges::none_of(board.legalMoves(), sameSquares)) return;
     const int value = move.isCastling() ? 0 : staticExchange(board, move);
     writeStdout("SEE Score: " + toString(value) + "\n");
 }

@@ -122,6 +122,8 @@ TEST(Diagnostics, ListMovesAndExchangeValuesBesideASearch) {
     EXPECT_EQ(engine.ask("genmoves"), "N: 10 {h3,h4,hxg3,O-O,Kd1,Kf1,Kd2,Ke2,Rf1,Rg1}\n");
     EXPECT_EQ(engine.ask("gencapmoves"), "hxg3\n");
     EXPECT_EQ(engine.ask("see hxg3\nsee O-O\nsee Kf2\nsee xyz"), "SEE Score: 100\nSEE Score: 0\n");
+    EXPECT_THAT(engine.ask("setboard 4k3/P7/8/8/8/8/8/4K3 w - -\nsee a8"),
+                EndsWith("Score: 100\n"));
     engine.ask("setboard k7/8/8/8/8/8/r7/K7 w - -");
     EXPECT_EQ(engine.ask("genmoves\ngennoncap"), "N: 2 {Kb1,Kxa2}\nN: 1 {Kb1}\n");
 }
