@@ -26,11 +26,14 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     // Renaming onto a link or a device would replace the link or the device itself.
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);
-    if (error || (fs::exists(target, error) && !fs::is_regular_file(target, error))) return false;
+    if (error) return false;
+    const fs::file_status old = fs::symlink_status(target, error);
+    if (fs::exists(old) && !fs::is_regular_file(old)) return false;
 
     const std::string draft = target.string() + ".new" + std::to_string(getpid());
     std::FILE* file = std::fopen(draft.c_str(), "wbx");
     if (!file) return false;
+    if (fs::exists(old)) fs::permissions(draft, old.permissions(), error);
     if (writeAndClose(file, contents, Durability::OnDisk)) {
         fs::rename(draft, target, error);
         if (!error) return true;
