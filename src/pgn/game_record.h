@@ -14,6 +14,11 @@ inline constexpr ByColour<const char*> winResults{"1-0", "0-1"};
 inline constexpr const char* drawResult = "1/2-1/2";
 inline constexpr const char* unfinishedResult = "*";
 
+inline bool isResult(std::string_view word) {
+    return word == winResults[White] || word == winResults[Black] || word == drawResult ||
+           word == unfinishedResult;
+}
+
 // One game as a PGN file holds it, with a cursor that steps through its moves.
 class GameRecord {
 public:

@@ -23,10 +23,6 @@ struct PendingGame {
     std::string movetext;
 };
 
-bool isResult(std::string_view word) {
-    return word == unfinishedResult || std::ranges::count(finalResults, word) > 0;
-}
-
 bool endsGame(std::string_view line) {
     const auto mentions = [&](std::string_view text) {
         return line.find(text) != std::string_view::npos;

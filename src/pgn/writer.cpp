@@ -41,7 +41,8 @@ std::string GameRecord::writePgnTags() const {
 std::string GameRecord::toPgn() const {
     std::string text = writePgnTags() + "\n";
     if (!moves.empty()) text += join(numberVariation(startPosition, moves, firstMoveNumber()), "");
-    return text + result + "\n\n";
+    // Any other word stays in the tag alone: here it would run this game into the next one.
+    return text + (isResult(result) ? result : unfinishedResult) + "\n\n";
 }
 
 bool GameRecord::appendToPgnFile(const std::string& path) const {

@@ -55,6 +55,14 @@ TEST_F(Pgn, NoMovesAreReadFromAnUnplayableSetUp) {
     EXPECT_THAT(games[0].moves, ElementsAre());
 }
 
+TEST_F(Pgn, AGameWithAStrangeResultStillEnds) {
+    GameRecord game;
+    game.result = "{aborted}";
+    EXPECT_THAT(game.toPgn(), HasSubstr("[Result \"{aborted}\"]"));
+    EXPECT_EQ(read(game.toPgn() + "1. e4 1-0"), "");
+    EXPECT_EQ(games.size(), 2);
+}
+
 TEST_F(Pgn, SteppingEndsAfterTheLastMoveAndCanStartAgain) {
     GameRecord game;
     game.moves = movesFrom("e4 e5");
