@@ -5,6 +5,8 @@
 #include "platform/console.h"
 #include "platform/files.h"
 
+#include <algorithm>
+
 namespace torva {
 namespace {
 
@@ -21,9 +23,7 @@ bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookP
     if (!loadPgnFile(pgnPath, games)) return fail("Cannot read " + pgnPath);
 
     writeStdout("BOOKMAKE: Creating Book\n");
-    for (int ply = 0; ply < plyLimit; ++ply) {
-        if (!fileNextPly()) break;
-    }
+    fileVisits(walkGames(plyLimit));
 
     writeStdout("BOOKMAKE: Committing book to disk\n");
     if (!writeBook(bookPath)) return fail("Cannot write " + bookPath);
@@ -31,17 +31,27 @@ bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookP
     return true;
 }
 
-// All games advance together, which fixes the order of a position's moves in the file. False once
-// every game has ended.
-bool BookBuilder::fileNextPly() {
-    bool filedAny = false;
-    for (GameRecord& game : games) {
-        if (!game.hasCurrentMove()) continue;
-        positions[game.position().zobristKey].addMove(game.currentMove());
-        game.nextMove();
-        filedAny = true;
+// All games advance together, which fixes the order of a position's moves in the file.
+std::vector<BookBuilder::Visit> BookBuilder::walkGames(int plyLimit) {
+    std::vector<Visit> visits;
+    for (int ply = 0; ply < plyLimit; ++ply) {
+        const std::size_t earlierVisits = visits.size();
+        for (GameRecord& game : games) {
+            if (!game.hasCurrentMove()) continue;
+            visits.push_back({game.position().zobristKey, game.currentMove()});
+            game.nextMove();
+        }
+        if (visits.size() == earlierVisits) break;
     }
-    return filedAny;
+    return visits;
+}
+
+// In the order of their keys the positions go in at the map's end, without a search for each.
+void BookBuilder::fileVisits(std::vector<Visit> visits) {
+    std::ranges::stable_sort(visits, {}, &Visit::key);
+    for (const auto& [key, move] : visits) {
+        positions.try_emplace(positions.end(), key)->second.addMove(move);
+    }
 }
 
 bool BookBuilder::writeBook(const std::string& path) const {

@@ -15,7 +15,14 @@ public:
     bool buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit);
 
 private:
-    bool fileNextPly();
+    // A move that was played, and the position that it was played in.
+    struct Visit {
+        Key key;
+        Move move;
+    };
+
+    std::vector<Visit> walkGames(int plyLimit);
+    void fileVisits(std::vector<Visit> visits);
     bool writeBook(const std::string& path) const;
 
     std::vector<GameRecord> games;
