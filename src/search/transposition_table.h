@@ -10,7 +10,6 @@ namespace torva {
 // What a score says about the true value of its position.
 enum class Bound : std::uint8_t { Upper, Lower, Exact };
 
-// Sixteen bytes, four to a cache line.
 struct TranspositionEntry {
     Key key = 0; // 0 marks an empty slot.
     Move move = noMove;
@@ -18,12 +17,14 @@ struct TranspositionEntry {
 
     // Eighths of a ply in a signed byte: from 16 plies up it reads as negative, and the entry then
     // gives its move but decides no node.
-    std::int8_t depth : 8 = -1;
+    int depth : 8 = -1;
 
     Bound bound : 2 = Bound::Upper;
     bool inCheck : 1 = false;
     bool root : 1 = false; // Only another root may overwrite it.
 };
+
+static_assert(sizeof(TranspositionEntry) == 16, "Four entries should fill a cache line.");
 
 // A position lives in one of the eleven slots from its home slot on. Only one search may store at
 // a time, but any thread may look things up beside it.
