@@ -62,7 +62,7 @@ Bitboard narrowOrigins(Bitboard candidates, std::string_view text) {
         return commonFile == namesRank ? candidates & squaresNamedBy(text[1]) : 0;
     }
     text.remove_suffix(2);
-    if (text.ends_with('x')) text.remove_suffix(1);
+    if (text.ends_with('x') || text.ends_with('-')) text.remove_suffix(1);
     for (std::size_t i = 1; i < text.size(); ++i) candidates &= squaresNamedBy(text[i]);
     return candidates;
 }

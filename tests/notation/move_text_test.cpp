@@ -45,7 +45,7 @@ TEST(San, ReadsAnyTextThatSinglesOutAPiece) {
         {twoKnights, "Nce2", "c3e2"},    {twoKnights, "Ne2", ""},
         {pinnedKnight, "Nce2", "g1e2"},  {twoRooks, "R1a3", "a1a3"},
         {twoRooks, "Raa3", ""},          {threeKnights, "Nge4", "g3e4"},
-        {threeKnights, "N5xe4", "c5e4"}, {threeKnights, "Nc3e4", "c3e4"},
+        {threeKnights, "N5xe4", "c5e4"}, {threeKnights, "Nc3-e4", "c3e4"},
         {threeKnights, "Nce4", ""},      {threeKnights, "N3e4", ""},
         {fourQueens, "Qe6d5", "e6d5"},   {fourQueens, "Qd5", ""},
         {startFen, "Nf3+", "g1f3"},      {promotion, "e8=q", ""},
