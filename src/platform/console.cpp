@@ -55,7 +55,8 @@ void writeOnFreshRow(std::string_view text) {
 }
 
 void noteEchoedNewline() {
-    if (!stdoutIsTerminal()) return;
+    static const bool echoed = stdoutIsTerminal() && isatty(STDIN_FILENO) != 0;
+    if (!echoed) return;
     const std::lock_guard lock(outputLock);
     cursorRow = CursorRow::Empty;
 }
