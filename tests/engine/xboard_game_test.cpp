@@ -175,9 +175,10 @@ TEST(XboardClocks, EachPeriodStartsWithTheBaseTime) {
 
 class Pondering : public testing::Test {
 protected:
-    // Has the engine move and ponder, and gives the reply that it expects.
+    // Has the engine move and ponder, and gives the reply that it expects. With no time it searches
+    // one iteration, so that reply does not depend on the machine.
     std::string ponder(const std::string& setUp = "") {
-        engine.send(setUp + "\ngo");
+        engine.send(setUp + "\ntime 0\ngo");
         std::string expected = engine.readAfter("STATUS: PONDERING: ");
         engine.readThrough("move ");
         return expected;
@@ -204,7 +205,8 @@ TEST_F(Pondering, AMissOrAnotherPromotionPieceStartsAfresh) {
 
 TEST_F(Pondering, AHitThatEndsTheGameGetsNoAnswer) {
     const std::string expected = ponder("setboard 7R/8/8/8/8/8/6kr/K7 w - - 0 40");
-    EXPECT_THAT(engine.ask(expected), EndsWith("1/2-1/2 {Insufficient material}\n"));
+    EXPECT_THAT(engine.ask(expected), HasSubstr("1/2-1/2 {Insufficient material}\n"));
+    EXPECT_EQ(engine.ask("tofen"), "8/8/8/8/8/8/7k/K7 w - - 82 41\n");
 }
 
 TEST_F(Pondering, ABookMoveLeavesNothingToPonderOrToHint) {
