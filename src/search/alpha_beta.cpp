@@ -86,7 +86,7 @@ int Player::searchMoves(const Board& board, SearchNode node, ProbeResult best) {
             best.bound = Bound::Exact;
             if (node.root) reportRootBest(board, move, score);
         }
-        if (node.checkClock && checkTime()) return node.alpha;
+        if (checkTime(node.checkClock)) return node.alpha;
     }
 
     if (hasLegalMove) return finishNode(board, node, best);

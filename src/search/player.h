@@ -59,7 +59,7 @@ public:
     // Takes effect once the first iteration is complete.
     void requestStop() { stopRequested = true; }
 
-    // Like requestStop, and the search prints nothing more.
+    // Ends even the first iteration. The search prints nothing more, and may give no move.
     void abandonSearch();
 
     // Counts from now.
@@ -110,7 +110,7 @@ private:
 
     // time_limit.cpp
     void startTimeLimit(double milliseconds);
-    bool checkTime();
+    bool checkTime(bool checkClock);
     bool checkTimeNow();
 
     // reports.cpp

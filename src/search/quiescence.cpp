@@ -32,7 +32,7 @@ int victimValue(const Board& board, Move move) {
 
 int Player::quiesce(const Board& board, int alpha, int beta, bool checkClock) {
     ++statistics.qnodes;
-    if (checkClock && checkTime()) return alpha;
+    if (checkTime(checkClock)) return alpha;
 
     // The side to move need not capture, so it gets at least the score as it stands.
     const int standPat = evaluator.evaluate(board, beta);

@@ -27,7 +27,9 @@ void Player::startTimeLimit(double milliseconds) {
 }
 
 // Runs at almost every node. Reading the timer costs as much as a node, so it is read seldom.
-bool Player::checkTime() {
+bool Player::checkTime(bool checkClock) {
+    // The first iteration goes on for the sake of a move, unless nobody wants one any more.
+    if (!checkClock && !abandoned.load(std::memory_order_relaxed)) return false;
     if (--clockTestsUntilTimer > 0 && !stopRequested.load(std::memory_order_relaxed)) return false;
     return checkTimeNow();
 }

@@ -73,6 +73,13 @@ TEST(Analysis, NeverPlaysAMove) {
     EXPECT_EQ(engine.ask("exit\nexit"), "Error: exit issued outside of analyze mode. Use quit.\n");
 }
 
+TEST(Analysis, CanBeLeftDuringAnEndlessFirstIteration) {
+    XboardEngine engine("SHOWTHINKING=true IDSTART=25");
+    engine.send("analyze");
+    engine.readThrough("Infinite\n");
+    EXPECT_THAT(engine.ask("exit\ntofen"), HasSubstr(" w KQkq "));
+}
+
 TEST(Analysis, EveryWayOutBringsBackTheBookAndTheClock) {
     XboardEngine engine("USEBOOK=true SHOWTHINKING=true");
     for (const std::string way : {"exit", "new", "force", "playother", "result *"}) {
