@@ -26,7 +26,7 @@ int Player::search(const Board& board, const SearchNode& node) {
         ++statistics.draws;
         return drawScore();
     }
-    if (node.depth < onePly) return quiesce(board, node.alpha, node.beta, node.checkClock);
+    if (node.depth < onePly) return quiesce(board, node.alpha, node.beta);
     return searchInterior(board, node);
 }
 
@@ -86,7 +86,7 @@ int Player::searchMoves(const Board& board, SearchNode node, ProbeResult best) {
             best.bound = Bound::Exact;
             if (node.root) reportRootBest(board, move, score);
         }
-        if (checkTime(node.checkClock)) return node.alpha;
+        if (checkTime()) return node.alpha;
     }
 
     if (hasLegalMove) return finishNode(board, node, best);

@@ -56,10 +56,10 @@ public:
 
     // From any thread, beside a search (time_limit.cpp and reports.cpp).
 
-    // Takes effect once the first iteration is complete.
+    // The search ends within a few milliseconds, with the best move that it has found.
     void requestStop() { stopRequested = true; }
 
-    // Ends even the first iteration. The search prints nothing more, and may give no move.
+    // As requestStop, and the search prints nothing more.
     void abandonSearch();
 
     // Counts from now.
@@ -84,6 +84,7 @@ private:
     // think.cpp
     Move pickBookMove(const Board& board) const;
     SearchResult iterate(const Board& board, int depthLimit);
+    Move firstMoveTried(const Board& board, int plies);
     void resetForSearch();
     int searchRoot(const Board& board, const SearchNode& root);
 
@@ -99,8 +100,8 @@ private:
     int drawScore() const;
 
     // quiescence.cpp
-    int quiesce(const Board& board, int alpha, int beta, bool checkClock);
-    int searchCaptures(const Board& board, int best, int beta, bool checkClock);
+    int quiesce(const Board& board, int alpha, int beta);
+    int searchCaptures(const Board& board, int best, int beta);
 
     // transposition.cpp
     ProbeResult probeTransposition(const Board& board, const SearchNode& node);
@@ -110,7 +111,7 @@ private:
 
     // time_limit.cpp
     void startTimeLimit(double milliseconds);
-    bool checkTime(bool checkClock);
+    bool checkTime();
     bool checkTimeNow();
 
     // reports.cpp
@@ -135,6 +136,7 @@ private:
     PrincipalVariation principalVariation; // Of the last iteration completed.
     Move bestRootMove = noMove;            // Of the iteration under way.
     bool timeUp = false;
+    static constexpr int clockTestsPerTimerReading = 1024;
     int clockTestsUntilTimer = 0;
     std::array<KillerPair, maxPlies> killers; // By remaining plies.
     HistoryTable history;

@@ -30,17 +30,17 @@ int victimValue(const Board& board, Move move) {
 
 } // namespace
 
-int Player::quiesce(const Board& board, int alpha, int beta, bool checkClock) {
+int Player::quiesce(const Board& board, int alpha, int beta) {
     ++statistics.qnodes;
-    if (checkTime(checkClock)) return alpha;
+    if (checkTime()) return alpha;
 
     // The side to move need not capture, so it gets at least the score as it stands.
     const int standPat = evaluator.evaluate(board, beta);
     if (standPat >= beta) return beta;
-    return searchCaptures(board, std::max(standPat, alpha), beta, checkClock);
+    return searchCaptures(board, std::max(standPat, alpha), beta);
 }
 
-int Player::searchCaptures(const Board& board, int best, int beta, bool checkClock) {
+int Player::searchCaptures(const Board& board, int best, int beta) {
     // Leaving out the cheap victims here saves working out their exchanges.
     const Bitboard victims = enemiesWorthAtLeast(board, leastUsefulVictim(board, best));
     if (!victims) return best;
@@ -57,7 +57,7 @@ int Player::searchCaptures(const Board& board, int best, int beta, bool checkClo
         evalCache.prefetch(child.zobristKey);
         if (child.leftInCheck()) continue;
 
-        const int score = -quiesce(child, -beta, -best, checkClock);
+        const int score = -quiesce(child, -beta, -best);
         if (score >= beta || timeUp) return beta;
         best = std::max(best, score);
     }

@@ -15,8 +15,7 @@ struct SearchNode {
     int beta = infiniteScore;
     int depth = 0;
     bool nullAllowed = false;
-    bool checkClock = false; // Off in the first iteration, so that there is always a move.
-    bool endgame = false;    // Of the root: where zugzwang is likely, no null move is tried.
+    bool endgame = false; // Of the root: where zugzwang is likely, no null move is tried.
     bool root = false;
     bool iidAllowed = false;
 
@@ -28,7 +27,6 @@ struct SearchNode {
                 .beta = -lower,
                 .depth = depth - onePly,
                 .nullAllowed = true,
-                .checkClock = checkClock,
                 .endgame = endgame,
                 .root = false,
                 .iidAllowed = iidAllowed};

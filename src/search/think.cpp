@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/timer.h"
+#include "search/move_picker.h"
 #include "search/player.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void Player::resetForSearch() {
     principalVariation = {};
     bestRootMove = noMove;
     timeUp = false;
+    clockTestsUntilTimer = clockTestsPerTimerReading;
     killers.fill({});
     history.clear();
     evaluator.counters = {};
@@ -53,12 +55,11 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
     int lastScore = 0;
     SearchNode root{
         .endgame = board.gamePhase() == GamePhase::Endgame, .root = true, .iidAllowed = true};
-    // The first iteration must come up with a move, so a depth that no search has counts as 1.
+    // A depth that no search has counts as 1.
     const int wanted = settings[Setting::IterativeDeepeningStart];
     const int firstDepth = wanted >= 1 && wanted < maxPlies ? wanted : 1;
     for (int plies = firstDepth; plies <= depthLimit; ++plies) {
         root.depth = plies * onePly;
-        root.checkClock = plies > firstDepth;
         const int score = searchRoot(board, root);
         if (timeUp) {
             iterationDepth -= onePly;
@@ -78,8 +79,25 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
             root.beta = score + margin;
         }
     }
+    // Even a first iteration cut short has to answer with a legal move.
+    if (principalVariation.length == 0) {
+        const Move move = bestRootMove ? bestRootMove : firstMoveTried(board, firstDepth);
+        principalVariation = readPrincipalVariation(board, move);
+    }
     reportEnd(board, lastScore);
     return {principalVariation.moves[0], principalVariation.moves[1], lastScore};
+}
+
+// The move that the root of an iteration of that depth would search first, if it is legal.
+Move Player::firstMoveTried(const Board& board, int plies) {
+    const auto entry = settings[Setting::TranspositionEnabled]
+                           ? transpositionTable.find(board.zobristKey)
+                           : std::nullopt;
+    MovePicker picker(board, entry ? entry->move : noMove, killers[plies], history);
+    while (const Move move = picker.next()) {
+        if (!board.after(move).leftInCheck()) return move;
+    }
+    return noMove;
 }
 
 // One iteration. If the score falls outside the window, it is repeated with a full one.

@@ -26,16 +26,15 @@ void Player::startTimeLimit(double milliseconds) {
         milliseconds < 0 ? std::numeric_limits<double>::infinity() : now + milliseconds / 1000;
 }
 
-// Runs at almost every node. Reading the timer costs as much as a node, so it is read seldom.
-bool Player::checkTime(bool checkClock) {
-    // The first iteration goes on for the sake of a move, unless nobody wants one any more.
-    if (!checkClock && !abandoned.load(std::memory_order_relaxed)) return false;
+// Runs at almost every node. Reading the timer costs as much as a node, so it is read seldom: first
+// after as many tests as a shallow iteration takes, so that even a search with no time left has a
+// considered move to play.
+bool Player::checkTime() {
     if (--clockTestsUntilTimer > 0 && !stopRequested.load(std::memory_order_relaxed)) return false;
     return checkTimeNow();
 }
 
 bool Player::checkTimeNow() {
-    constexpr int clockTestsPerTimerReading = 1024;
     clockTestsUntilTimer = clockTestsPerTimerReading;
     allNodes = statistics.allNodes();
     timeUp = stopRequested || (settings[Setting::UseTiming] && nowSeconds() >= deadline);

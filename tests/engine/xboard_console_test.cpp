@@ -55,7 +55,9 @@ TEST(Analysis, FollowsMovesTakeBacksAndNewPositions) {
 TEST(Analysis, ReportsItsStatus) {
     // The first iteration goes over the root moves twice, since it deepens internally.
     XboardEngine engine("SHOWTHINKING=true IDSTART=6");
-    engine.send("force\ne4\nd5\nanalyze\n?");
+    engine.send("force\ne4\nd5\nanalyze");
+    engine.readThrough("\n7 ");
+    engine.send("?");
     engine.readThrough("TTHits: ");
     EXPECT_THAT(engine.ask("."),
                 ContainsRegex("stat01: [0-9]+ [1-9][0-9]+ [6-9] [0-9]+ 31 [A-Za-h]"));

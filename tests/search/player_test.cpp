@@ -64,15 +64,27 @@ TEST_F(Search, AnAbandonedIterationStoresNothingFalse) {
     }
 }
 
-TEST_F(Search, AnEarlyStopOrNoTimeStillCompletesTheFirstIteration) {
-    player->setOption(Setting::IterativeDeepeningStart, 3);
-    for (const double limit : {noTimeLimit, 0.0}) {
-        player->prepareSearch(limit);
-        if (limit == noTimeLimit) player->requestStop();
-        EXPECT_TRUE(start.isLegal(player->think(start).move));
-        EXPECT_EQ(player->progress().depth, 3);
+TEST_F(Search, AStopOrTheClockEndsEvenTheFirstIterationWithALegalMove) {
+    // Both would take minutes to search to this depth.
+    const Board captures = boardFrom("k7/8/qqqqqqqq/rrrrrrrr/RRRRRRRR/QQQQQQQQ/8/K7 w - -");
+    player->setOption(Setting::IterativeDeepeningStart, 12);
+    for (const Board& board : {start, captures}) {
+        for (const std::uint64_t nodes : {0, 5000}) {
+            Player::clearTables();
+            player->prepareSearch(noTimeLimit);
+            std::thread stopper([&] {
+                while (player->progress().nodes < nodes) std::this_thread::yield();
+                player->requestStop();
+            });
+            EXPECT_TRUE(board.isLegal(player->think(board).move)) << board << nodes;
+            stopper.join();
+            EXPECT_EQ(player->progress().depth, 11);
+        }
+        player->prepareSearch(0);
+        EXPECT_TRUE(board.isLegal(player->think(board).move)) << board;
     }
 
+    player->setOption(Setting::IterativeDeepeningStart, 1);
     player->setOption(Setting::UseTiming, false);
     player->prepareSearch(0);
     player->think(start, 5);
