@@ -1,7 +1,11 @@
 #include "search/draw_rules.h"
 
+#include <span>
+
 namespace torva {
 namespace {
+
+constexpr int fiftyMoves = 100; // In plies.
 
 // Bare kings, or a single knight or bishop between them.
 bool lacksMatingMaterial(const Board& board) {
@@ -22,10 +26,29 @@ void RepetitionTable::reserve(std::size_t insertions) {
 }
 
 Draw DrawRules::detectDraw(const Board& board) const {
-    constexpr int fiftyMoves = 100;
     if (repetitions.contains(board)) return Draw::Repetition;
     if (lacksMatingMaterial(board)) return Draw::InsufficientMaterial;
     return quietPlies >= fiftyMoves ? Draw::FiftyMoves : Draw::None;
+}
+
+bool DrawRules::isQuiet(const Board& boardBefore, Move move) {
+    return move.isCastling() ||
+           (!boardBefore.isOccupied(move.to()) && boardBefore.kindOn[move.from()] != Pawn);
+}
+
+LineOfPlay::LineOfPlay(const DrawRules& game, const Board& start)
+    : game(game), quietPlies(game.quietPlies) {
+    positions[played++] = start.zobristKey;
+}
+
+bool LineOfPlay::drawnAfter(const Board& boardBefore, Move move, const Board& boardAfter) {
+    quietPlies = DrawRules::isQuiet(boardBefore, move) ? quietPlies + 1 : 0;
+    const auto line = std::span(positions).first(played);
+    const auto found = game.occurrences.find(boardAfter.zobristKey);
+    const auto earlier = std::ranges::count(line, boardAfter.zobristKey) +
+                         (found == game.occurrences.end() ? 0 : found->second);
+    if (played < positions.size()) positions[played++] = boardAfter.zobristKey;
+    return earlier >= 2 || quietPlies >= fiftyMoves || lacksMatingMaterial(boardAfter);
 }
 
 } // namespace torva

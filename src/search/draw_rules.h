@@ -1,9 +1,11 @@
 #pragma once
 
 #include "board/board.h"
+#include "display/search_records.h"
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace torva {
@@ -39,10 +41,32 @@ enum class Draw { None, Repetition, InsufficientMaterial, FiftyMoves };
 struct DrawRules {
     RepetitionTable repetitions;
 
+    // How often each position has stood before a move of the game. A search does not count its own.
+    std::unordered_map<Key, int> occurrences;
+
     // The plies since the game's last capture or pawn move. A search does not count its own.
     int quietPlies = 0;
 
     Draw detectDraw(const Board& board) const;
+
+    // Neither a capture nor a pawn move.
+    static bool isQuiet(const Board& boardBefore, Move move);
+};
+
+// Follows a line of play from the current position of a game, to tell where the game would end.
+class LineOfPlay {
+public:
+    LineOfPlay(const DrawRules& game, const Board& start);
+
+    // True if the game is drawn once the move has been played. A mate or stalemate shows itself:
+    // no move follows it.
+    bool drawnAfter(const Board& boardBefore, Move move, const Board& boardAfter);
+
+private:
+    const DrawRules& game;
+    int quietPlies = 0;
+    std::array<Key, maxPlies + 1> positions{}; // The start, and the position after each move.
+    std::size_t played = 0;
 };
 
 } // namespace torva

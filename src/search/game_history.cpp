@@ -3,18 +3,16 @@
 namespace torva {
 
 void GameHistory::push(const Board& boardBefore, Move move) {
-    const bool quiet = move.isCastling() || (!boardBefore.isOccupied(move.to()) &&
-                                             boardBefore.kindOn[move.from()] != Pawn);
-    rules.quietPlies = quiet ? rules.quietPlies + 1 : 0;
+    rules.quietPlies = DrawRules::isQuiet(boardBefore, move) ? rules.quietPlies + 1 : 0;
     played.push_back({boardBefore, move, rules.quietPlies});
-    if (++occurrences[boardBefore.zobristKey] > 1) rules.repetitions.insert(boardBefore);
+    if (++rules.occurrences[boardBefore.zobristKey] > 1) rules.repetitions.insert(boardBefore);
 }
 
 Board GameHistory::takeBack() {
     const Board boardBefore = played.back().boardBefore;
     played.pop_back();
     rules.quietPlies = played.empty() ? 0 : played.back().quietPlies;
-    if (--occurrences[boardBefore.zobristKey] > 0) rules.repetitions.remove(boardBefore);
+    if (--rules.occurrences[boardBefore.zobristKey] > 0) rules.repetitions.remove(boardBefore);
     return boardBefore;
 }
 

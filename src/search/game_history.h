@@ -3,7 +3,6 @@
 #include "search/draw_rules.h"
 
 #include <deque>
-#include <unordered_map>
 
 namespace torva {
 
@@ -32,7 +31,6 @@ public:
 
 private:
     std::deque<HistoryEntry> played;
-    std::unordered_map<Key, int> occurrences;
     DrawRules rules;
 };
 

@@ -107,7 +107,7 @@ private:
     ProbeResult probeTransposition(const Board& board, const SearchNode& node);
     ProbeResult lookUpTransposition(const Board& board, const SearchNode& node);
     void storeTransposition(const Board& board, const SearchNode& node, const ProbeResult& result);
-    static PrincipalVariation readPrincipalVariation(Board board, Move first);
+    PrincipalVariation readPrincipalVariation(Board board, Move first) const;
 
     // time_limit.cpp
     void startTimeLimit(double milliseconds);

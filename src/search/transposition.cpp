@@ -75,12 +75,15 @@ void Player::storeTransposition(const Board& board, const SearchNode& node,
     }
 }
 
-// The first move, followed by the stored moves for as long as they are legal.
-PrincipalVariation Player::readPrincipalVariation(Board board, Move first) {
+// The first move, followed by the stored moves for as long as they are legal and the game goes on.
+PrincipalVariation Player::readPrincipalVariation(Board board, Move first) const {
     PrincipalVariation variation;
+    LineOfPlay line(drawRules, board);
     for (Move move = first; variation.length < maxPlies && board.isLegal(move);) {
         variation.moves[variation.length++] = move;
+        const Board before = board;
         board.makeMove(move);
+        if (line.drawnAfter(before, move, board)) break;
         const auto entry = transpositionTable.find(board.zobristKey);
         move = entry ? entry->move : noMove;
     }

@@ -135,6 +135,7 @@ TEST_F(Search, TheLosingSideHeadsForARepetition) {
     const SearchResult result = search(board, 2);
     EXPECT_EQ(result.move, moveFrom("Nb8", board));
     EXPECT_EQ(result.score, -30);
+    EXPECT_EQ(result.expectedReply, noMove) << "the game ends with the move";
 }
 
 TEST_F(Search, AStoredMoveOfAnotherPositionIsNeverPlayed) {

@@ -97,5 +97,37 @@ TEST_F(DrawRulesTest, OnlyALoneMinorPieceIsTooLittleToMate) {
     }
 }
 
+// How many moves of the line are played before the game is drawn, if it is.
+std::size_t pliesUntilDrawn(const DrawRules& game, Board board, std::string_view line) {
+    LineOfPlay play(game, board);
+    std::size_t plies = 0;
+    for (const Move move : movesFrom(line, board)) {
+        const Board before = board;
+        board.makeMove(move);
+        ++plies;
+        if (play.drawnAfter(before, move, board)) return plies;
+    }
+    return 0;
+}
+
+TEST_F(DrawRulesTest, ALineOfPlayEndsWhereTheGameWould) {
+    const Board start = board;
+    const std::string_view twice = "Nc3 Nc6 Nb1 Nb8 Nc3 Nc6 Nb1 Nb8";
+    EXPECT_EQ(pliesUntilDrawn(history.drawRules(), start, twice), 8);
+
+    // The game's positions count as well as the line's.
+    play("Nf3 Nf6 Ng1 Ng8 Nf3 Nf6");
+    EXPECT_EQ(pliesUntilDrawn(history.drawRules(), board, "Ng1 Ng8 Nf3"), 2);
+    EXPECT_EQ(pliesUntilDrawn(history.drawRules(), board, "Nc3 Nc6 Nb1 Nb8"), 4);
+    EXPECT_EQ(pliesUntilDrawn(history.drawRules(), board, "e4 Ng8 Ng1"), 0);
+
+    DrawRules longQuiet;
+    longQuiet.quietPlies = 98;
+    EXPECT_EQ(pliesUntilDrawn(longQuiet, start, "Nc3 Nc6 Nb1"), 2);
+    EXPECT_EQ(pliesUntilDrawn(longQuiet, start, "Nc3 e5 Nf3"), 0);
+
+    EXPECT_EQ(pliesUntilDrawn({}, boardFrom("k7/8/8/8/8/8/q7/K7 w - -"), "Kxa2"), 1);
+}
+
 } // namespace
 } // namespace torva
