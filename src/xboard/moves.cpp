@@ -72,6 +72,13 @@ bool WinboardController::playGameMove(Move move, std::string_view moveLine) {
     return ending.has_value();
 }
 
+bool WinboardController::wouldEndGame(Move move) {
+    player.gameHistory.push(gameBoard, move);
+    const bool ends = gameEnding(gameBoard.after(move), player.gameHistory).has_value();
+    player.gameHistory.takeBack();
+    return ends;
+}
+
 // How many moves the side to move will have made in this game, the coming one included.
 int WinboardController::moveCountOfMover() const {
     return static_cast<int>(player.gameHistory.entries().size() / 2 + 1);

@@ -72,6 +72,14 @@ void WinboardController::finishSearch(const SearchResult& result) {
 }
 
 void WinboardController::playEngineMove(const SearchResult& result) {
+    // A game given up ends there: the move found is never played. One that the move ends anyway
+    // is not given up.
+    const bool lost = matchInfo.opponentIsComputer && result.score < -pieceValues[Queen];
+    if (lost && !wouldEndGame(result.move)) {
+        clocks.engineClock().stop();
+        return writeStdout("resign\n");
+    }
+
     const std::string moveLine = "move " + moveToSan(result.move, gameBoard) + " \n\n";
     clocks.engineClock().stop(moveCountOfMover());
     const bool gameOver = playGameMove(result.move, moveLine);
@@ -80,11 +88,7 @@ void WinboardController::playEngineMove(const SearchResult& result) {
     if (gameOver) return;
 
     expectedPonderMove = result.expectedReply;
-    if (matchInfo.opponentIsComputer && result.score < -pieceValues[Queen]) {
-        writeStdout("resign\n");
-    } else if (ponderEnabled && expectedPonderMove) {
-        startPondering();
-    }
+    if (ponderEnabled && expectedPonderMove) startPondering();
     writeStdout(moveLine);
 }
 

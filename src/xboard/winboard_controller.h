@@ -78,6 +78,7 @@ private:
     void replyToMove(Move move);
     void recordMove(Move move);
     bool playGameMove(Move move, std::string_view moveLine = {});
+    bool wouldEndGame(Move move);
     int moveCountOfMover() const;
 
     // thinking.cpp

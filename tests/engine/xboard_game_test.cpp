@@ -89,13 +89,20 @@ TEST(XboardGame, NeitherResignsNorPondersAfterEndingTheGame) {
 
 TEST(XboardGame, ResignsOnlyToAComputerAndOnlyWhenMoreThanAQueenDown) {
     const std::tuple<std::string, std::string, bool> cases[]{
-        {"computer", "kq6/p7", true}, {"", "kq6/p7", false}, {"computer", "kq6/8", false}};
+        {"", "kq6/p7", false}, {"computer", "kq6/8", false}, {"computer", "kq6/p7", true}};
     XboardEngine engine;
     for (const auto& [opponent, army, resigns] : cases) {
         engine.send("new\n" + opponent + "\nsetboard " + army +
                     "/8/8/8/8/5K2/8 w - - 0 40\ntime 0\ngo");
-        EXPECT_EQ(engine.readThrough("\nmove ").ends_with("\nresign\nmove "), resigns) << army;
+        const std::string reply = engine.readThrough(resigns ? "\nresign\n" : "\nmove ");
+        EXPECT_THAT(reply, Not(HasSubstr(resigns ? "move" : "resign"))) << army;
+        if (!resigns) engine.readThrough("\n");
     }
+
+    // The last game ended with the resignation, on the board and in the log.
+    EXPECT_THAT(engine.ask("tofen\nresult 0-1 {White resigns}"),
+                StartsWith("kq6/p7/8/8/8/8/5K2/8 w"));
+    EXPECT_THAT(engine.directory.read("games.pgn"), EndsWith("\n\n0-1\n\n"));
 }
 
 TEST(XboardGame, GoWithoutALegalMoveDoesNotLeaveItThinking) {
