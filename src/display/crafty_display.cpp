@@ -132,4 +132,9 @@ void CraftyDisplayManager::printStatistics(const SearchStatistics& stats) {
                 " TBProbe: " + ofNodes(stats.tbProbe, 5) + "\n\n");
 }
 
+// The same line as the xboard protocol's, so that an interface shows it too.
+void CraftyDisplayManager::printBookMove(std::string_view candidates) {
+    writeStdout("0 0 0 0 " + std::string(candidates) + "\n\n");
+}
+
 } // namespace torva

@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "display/search_records.h"
 
+#include <string_view>
+
 namespace torva {
 
 enum class DisplayKind { Legacy, Crafty, Uci };
@@ -26,6 +28,9 @@ public:
                                const PrincipalVariation& pv, bool iterationDone) = 0;
 
     virtual void printStatistics(const SearchStatistics& /*stats*/) {}
+
+    // The book has chosen the move, among these candidates with their shares.
+    virtual void printBookMove(std::string_view /*candidates*/) {}
 };
 
 DisplayManager& getDisplayManager(DisplayKind kind);

@@ -23,4 +23,9 @@ void LegacyDisplayManager::printStatistics(const SearchStatistics& stats) {
                 " P/E: " + toString(percentage(stats.pwHits, stats.qnodes)) + "%\n");
 }
 
+// As a thinking line whose figures are all 0.
+void LegacyDisplayManager::printBookMove(std::string_view candidates) {
+    writeStdout("0 0 0 0 " + std::string(candidates) + "\n\n");
+}
+
 } // namespace torva

@@ -10,6 +10,7 @@ public:
     void printThinking(const SearchProgress& progress, int score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
+    void printBookMove(std::string_view candidates) override;
 };
 
 } // namespace torva

@@ -57,6 +57,11 @@ void UCIDisplayManager::printThinking(const SearchProgress& progress, int score,
                 variationText(board, pv) + "\n");
 }
 
+// A UCI interface takes free text only in this form.
+void UCIDisplayManager::printBookMove(std::string_view candidates) {
+    writeStdout("info string " + std::string(candidates) + "\n");
+}
+
 void UCIDisplayManager::printNodeInfo(const SearchProgress& progress) {
     const std::string nodes = "info nodes " + toString(progress.nodes);
     writeStdout(nodes + " nps " + speedText(progress) + " depth " + toString(progress.depth) +

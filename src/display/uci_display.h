@@ -12,6 +12,7 @@ public:
     void printThinking(const SearchProgress& progress, int score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
 
+    void printBookMove(std::string_view candidates) override;
     static void printNodeInfo(const SearchProgress& progress);
 };
 

@@ -1,6 +1,5 @@
 // From a position to a move: the book first, then iterative deepening.
 
-#include "platform/console.h"
 #include "platform/timer.h"
 #include "search/move_picker.h"
 #include "search/player.h"
@@ -29,8 +28,8 @@ SearchResult Player::think(const Board& board, int depthLimit) {
 Move Player::pickBookMove(const Board& board) const {
     if (!settings[Setting::UseBook]) return noMove;
     const Move move = openingBook.pickMove(board, static_cast<std::uint32_t>(calendarSeconds()));
-    if (move && display()) {
-        writeStdout("0 0 0 0 " + openingBook.findPosition(board)->formatCandidates(board) + "\n\n");
+    if (DisplayManager* style = display(); move && style) {
+        style->printBookMove(openingBook.findPosition(board)->formatCandidates(board));
     }
     return move;
 }

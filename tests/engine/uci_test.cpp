@@ -146,6 +146,13 @@ TEST(Uci, PlaysFromANewBookUnlessItIsSwitchedOff) {
     EXPECT_EQ(engine.bestMove("setoption name OwnBook value true\ngo"), "a2a4");
 }
 
+TEST(Uci, ShowsTheBookCandidatesAsAnInfoString) {
+    UciEngine engine("USEBOOK=true SHOWTHINKING=true");
+    engine.send("go wtime 1000 btime 1000");
+    EXPECT_THAT(engine.readThrough("bestmove "),
+                MatchesRegex("info string \\( e4\\([0-9]+%\\) .*\\)\nbestmove "));
+}
+
 TEST(Uci, ManySearchesLeaveMemoryAndThreadsFlat) {
     UciEngine engine;
     const auto search = [&](int count) {
