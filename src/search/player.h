@@ -65,6 +65,9 @@ public:
     // Counts from now.
     void setTimeLimit(double milliseconds);
 
+    // What is left of the time limit, or noTimeLimit.
+    double timeLeft() const;
+
     SearchProgress progress() const;
     RootMove currentRootMove() const { return {rootMove, rootMoveNumber}; }
 

@@ -3,6 +3,7 @@
 #include "platform/timer.h"
 #include "search/player.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace torva {
@@ -15,6 +16,11 @@ void Player::abandonSearch() {
 void Player::setTimeLimit(double milliseconds) {
     startTimeLimit(milliseconds);
     if (display()) reportAllocation();
+}
+
+double Player::timeLeft() const {
+    if (timeLimit < 0) return noTimeLimit;
+    return std::max(0.0, (deadline - nowSeconds()) * 1000);
 }
 
 // The search reads the deadline alone, and so never pairs a new limit with an old start.

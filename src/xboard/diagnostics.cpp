@@ -37,11 +37,14 @@ void WinboardController::handleMoveGenBench(Words /*arguments*/) {
     runMoveGenBenchmark();
 }
 
+// No search may run while its tables are emptied, so a running one starts again.
 void WinboardController::handleClearTrans(Words /*arguments*/) {
+    const Activity interrupted = activity;
+    const double timeLeft = player.timeLeft();
     cancelSearch();
     Player::clearTables();
     writeStdout("STATUS: Tables reset: OK\n");
-    resumeAnalysis();
+    resumeSearch(interrupted, timeLeft);
 }
 
 } // namespace torva

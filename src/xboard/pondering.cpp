@@ -15,7 +15,8 @@ void WinboardController::handleEasy(Words /*arguments*/) {
     stopPondering();
 }
 
-// Called on the search thread, which takes the new position up as soon as it has sent its move.
+// Prepares the ponder search. The search thread that has just sent its move takes it up by itself;
+// elsewhere the caller launches it.
 void WinboardController::startPondering() {
     if (player.option(Setting::ShowThinking)) {
         writeStdout("STATUS: PONDERING: " + moveToSan(expectedPonderMove, gameBoard) + "\n");
@@ -25,7 +26,7 @@ void WinboardController::startPondering() {
 
     // The search must judge draws as if the reply had been played.
     player.gameHistory.push(gameBoard, expectedPonderMove);
-    prepareSearch(Activity::Pondering, ponderBoard);
+    prepareSearch(Activity::Pondering, ponderBoard, noTimeLimit);
     player.gameHistory.takeBack();
 }
 

@@ -16,18 +16,33 @@ void WinboardController::startThinking() {
 
 void WinboardController::startSearch(Activity kind) {
     cancelSearch();
-    prepareSearch(kind, gameBoard);
+    prepareSearch(kind, gameBoard, kind == Activity::Thinking ? clocks.allocation() : noTimeLimit);
+    launchSearch();
+}
+
+// Takes up a search again that a command has had to end, with the time that it had left.
+void WinboardController::resumeSearch(Activity kind, double milliseconds) {
+    switch (kind) {
+    case Activity::Thinking: prepareSearch(kind, gameBoard, milliseconds); break;
+    case Activity::Pondering: startPondering(); break;
+    case Activity::Analysing:
+    case Activity::Idle: return resumeAnalysis();
+    }
+    launchSearch();
+}
+
+void WinboardController::launchSearch() {
+    if (!positionToSearch) return;
     searchThread = ThreadService::instance().startThread([this] { runXboardSearch(); });
     if (searchThread == noThread) finishSearch({});
 }
 
 // The book and the time limit are decided anew for each search, so no mode has to restore them.
-void WinboardController::prepareSearch(Activity kind, const Board& position) {
-    const bool forOwnMove = kind == Activity::Thinking;
+void WinboardController::prepareSearch(Activity kind, const Board& position, double milliseconds) {
     activity = kind;
     positionToSearch = position;
-    player.setOption(Setting::UseBook, forOwnMove && bookEnabled);
-    player.prepareSearch(forOwnMove ? clocks.allocation() : noTimeLimit);
+    player.setOption(Setting::UseBook, kind == Activity::Thinking && bookEnabled);
+    player.prepareSearch(milliseconds);
 }
 
 // Ends whatever search runs, without a move or a word from it. Nothing else changes meanwhile.

@@ -84,7 +84,9 @@ private:
     // thinking.cpp
     void startThinking();
     void startSearch(Activity kind);
-    void prepareSearch(Activity kind, const Board& position);
+    void resumeSearch(Activity kind, double milliseconds);
+    void launchSearch();
+    void prepareSearch(Activity kind, const Board& position, double milliseconds);
     void cancelSearch();
     void runXboardSearch();
     void finishSearch(const SearchResult& result);

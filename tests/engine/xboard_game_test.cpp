@@ -139,7 +139,7 @@ TEST(XboardGame, WhileItThinksItCanBeHurriedOrStoppedButNotOvertaken) {
     engine.send("?");
     const Board board = boardAfter(engine.awaitMove());
 
-    for (const std::string stopper : {"force", "playother", "result *", "cleartrans"}) {
+    for (const std::string stopper : {"force", "playother", "result *"}) {
         EXPECT_THAT(engine.ask("post\ngo\n" + stopper), Not(ContainsRegex("move |Error|ABORT")));
         EXPECT_EQ(engine.ask("?\ntofen"), board.toFen() + "\n");
     }
@@ -178,6 +178,19 @@ TEST(XboardClocks, EachPeriodStartsWithTheBaseTime) {
         engine.send("time 6000\n" + move);
         EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), reading);
     }
+}
+
+TEST(XboardGame, EmptyingTheTablesDuringASearchLetsItGoOn) {
+    XboardEngine engine("PONDER=true SHOWTHINKING=true");
+    engine.send("level 0 0:30 0\ngo");
+    engine.readThrough("\n5 ");
+    engine.send("cleartrans");
+    EXPECT_THAT(engine.readThrough("STATUS: PONDERING: "), HasSubstr("STATUS: Tables reset: OK\n"));
+    const std::string reply = engine.readThrough("\n");
+    engine.readThrough("\n5 ");
+    engine.send("cleartrans\n" + reply.substr(0, reply.size() - 1));
+    EXPECT_THAT(engine.readThrough("\nmove "),
+                ContainsRegex("Tables reset: OK\n(.|\n)*PONDER MOVE SELECTED"));
 }
 
 class Pondering : public testing::Test {
