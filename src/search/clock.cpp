@@ -1,10 +1,10 @@
 #include "search/clock.h"
 
-#include "platform/timer.h"
 #include "util/text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -20,8 +20,11 @@ int saturated(std::int64_t centiseconds) {
     return static_cast<int>(std::clamp<std::int64_t>(centiseconds, Limits::min(), Limits::max()));
 }
 
-int timeLeftNow(const Clock& clock) {
-    return saturated(clock.timeLeft - static_cast<std::int64_t>(clock.secondsRunning()) * second);
+// The timer counts whole milliseconds. Rounding to them first keeps 0.9 seconds from being charged
+// as 89 centiseconds.
+int timeLeftAt(const Clock& clock, double now) {
+    const std::int64_t run = std::llround(clock.secondsRunning(now) * 1000) / 10;
+    return saturated(clock.timeLeft - run);
 }
 
 std::string twoDigits(std::int64_t value) {
@@ -45,13 +48,13 @@ std::size_t lead(double ahead, double behind) {
 
 } // namespace
 
-void Clock::start() {
-    startTime = nowSeconds();
+void Clock::start(double now) {
+    startTime = now;
     running = true;
 }
 
-void Clock::stop(int movesMade) {
-    timeLeft = timeLeftNow(*this);
+void Clock::stop(int movesMade, double now) {
+    timeLeft = timeLeftAt(*this, now);
     running = false;
     if (mode == Mode::Increment) {
         timeLeft = saturated(std::int64_t{timeLeft} + increment);
@@ -60,12 +63,12 @@ void Clock::stop(int movesMade) {
     }
 }
 
-double Clock::secondsRunning() const {
-    return running ? nowSeconds() - startTime : 0;
+double Clock::secondsRunning(double now) const {
+    return running ? now - startTime : 0;
 }
 
-std::string Clock::format() const {
-    const int left = timeLeftNow(*this);
+std::string Clock::format(double now) const {
+    const int left = timeLeftAt(*this, now);
     return twoDigits(left / minute) + ":" + twoDigits(left % minute / second);
 }
 

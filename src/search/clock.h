@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/timer.h"
+
 #include <string>
 #include <string_view>
 
 namespace torva {
 
-// One side's chess clock. Its times are centiseconds, but it charges whole seconds only.
+// One side's chess clock, in centiseconds. The members that read the time take it on the scale of
+// nowSeconds, which is the default.
 struct Clock {
     enum class Mode { MovesPerPeriod, Increment };
 
@@ -18,16 +21,16 @@ struct Clock {
     bool running = false;
     bool timing = true; // Off while a search must go on without a limit.
 
-    void start();
+    void start(double now = nowSeconds());
 
     // Charges the time used and adds any increment. If the stop ends a move, pass how many moves
     // the side has now made: the last move of a period sets the clock back to its base time.
-    void stop(int movesMade = 0);
+    void stop(int movesMade = 0, double now = nowSeconds());
 
-    double secondsRunning() const;
+    double secondsRunning(double now = nowSeconds()) const;
 
-    // The time left as mm:ss.
-    std::string format() const;
+    // The time left now, as mm:ss.
+    std::string format(double now = nowSeconds()) const;
 
     // Reads "level MOVES BASE INCREMENT" and halts the clock. False if the words run out; those
     // read so far have taken effect.

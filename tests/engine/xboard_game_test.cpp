@@ -34,7 +34,9 @@ TEST(XboardGame, NegotiatesItsFeatures) {
 
 TEST(XboardGame, AnswersAMoveWithDiagramsClocksAndItsOwn) {
     XboardEngine engine("USEBOOK=true SHOWTHINKING=true");
-    engine.send("level 40 5 0\nnew\nf4");
+    // Half a second over the base time, so that the clock reads the same however long the book
+    // takes.
+    engine.send("level 40 5 0\nnew\ntime 30050\nf4");
     EXPECT_EQ(
         engine.readThrough("move d5 \n\n"),
         "STATUS: Resetting Engine\nSTATUS: Engine reset and ready for new game\n\n" +
@@ -175,7 +177,7 @@ TEST(XboardClocks, EachPeriodStartsWithTheBaseTime) {
     const std::pair<std::string, const char*> turns[]{
         {"f4", "01:00"}, {"Nf3", "05:00"}, {"e3", "01:00"}};
     for (const auto& [move, reading] : turns) {
-        engine.send("time 6000\n" + move);
+        engine.send("time 6050\n" + move);
         EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), reading);
     }
 }
@@ -191,6 +193,13 @@ TEST(XboardGame, EmptyingTheTablesDuringASearchLetsItGoOn) {
     engine.send("cleartrans\n" + reply.substr(0, reply.size() - 1));
     EXPECT_THAT(engine.readThrough("\nmove "),
                 ContainsRegex("Tables reset: OK\n(.|\n)*PONDER MOVE SELECTED"));
+}
+
+TEST(XboardClocks, ChargeEvenAQuickMove) {
+    XboardEngine engine;
+    // The move is given a third of a second, and earns five.
+    engine.send("level 0 0:10 5\nnew\ne4");
+    EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), "00:14");
 }
 
 class Pondering : public testing::Test {

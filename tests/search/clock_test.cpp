@@ -4,10 +4,11 @@
 namespace torva {
 namespace {
 
+// Runs the clock for that many seconds, as the timer tells them, and stops it.
 void run(Clock& clock, double seconds, int movesMade) {
-    clock.start();
-    clock.startTime -= seconds;
-    clock.stop(movesMade);
+    constexpr double started = 1000;
+    clock.start(started);
+    clock.stop(movesMade, started + seconds);
 }
 
 TEST(Clock, AllotsMoreTimeWhenAheadAndLessWhenBehindOrShort) {
@@ -28,11 +29,15 @@ TEST(Clock, AllotsMoreTimeWhenAheadAndLessWhenBehindOrShort) {
     EXPECT_EQ(allocateTime({.timeLeft = -5}, {.timeLeft = INT32_MAX}), 0);
 }
 
-TEST(Clock, ChargesWholeSecondsAndThenAddsTheIncrement) {
+TEST(Clock, ChargesTheCentisecondsRunAndThenAddsTheIncrement) {
     Clock clock;
     clock.parseTimeControl("level 0 5 5");
-    run(clock, 12.1, 1);
-    EXPECT_EQ(clock.timeLeft, 29300);
+    const std::tuple<double, int, int> stops[]{
+        {0.9, 1, 30410}, {12.345, 2, 29676}, {0.004, 3, 30176}};
+    for (const auto& [seconds, movesMade, left] : stops) {
+        run(clock, seconds, movesMade);
+        EXPECT_EQ(clock.timeLeft, left) << seconds;
+    }
 }
 
 TEST(Clock, IsSetBackOnlyByTheLastMoveOfEachPeriod) {
@@ -41,7 +46,7 @@ TEST(Clock, IsSetBackOnlyByTheLastMoveOfEachPeriod) {
     const std::pair<int, const char*> stops[]{
         {1, "00:50"}, {2, "01:00"}, {3, "00:50"}, {0, "00:40"}, {4, "01:00"}};
     for (const auto& [movesMade, reading] : stops) {
-        run(clock, 10.1, movesMade);
+        run(clock, 10, movesMade);
         EXPECT_EQ(clock.format(), reading);
     }
 }
@@ -50,6 +55,8 @@ TEST(Clock, ShowsMinutesAndSeconds) {
     const std::pair<int, const char*> cases[]{
         {5999, "00:59"}, {720000, "120:00"}, {-150, "00:-01"}};
     for (const auto& [left, text] : cases) EXPECT_EQ(Clock{.timeLeft = left}.format(), text);
+    EXPECT_EQ((Clock{.timeLeft = 6000, .startTime = 1000, .running = true}.format(1000.01)),
+              "00:59");
 }
 
 TEST(Clock, ReadsATimeControlAsFarAsItsWordsGo) {
