@@ -54,11 +54,14 @@ void Clock::start(double now) {
 }
 
 void Clock::stop(int movesMade, double now) {
+    if (!running) return;
     timeLeft = timeLeftAt(*this, now);
     running = false;
+    if (movesMade <= 0) return;
+
     if (mode == Mode::Increment) {
         timeLeft = saturated(std::int64_t{timeLeft} + increment);
-    } else if (movesMade > 0 && movesPerPeriod > 0 && movesMade % movesPerPeriod == 0) {
+    } else if (movesPerPeriod > 0 && movesMade % movesPerPeriod == 0) {
         timeLeft = baseTime;
     }
 }

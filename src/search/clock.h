@@ -23,8 +23,9 @@ struct Clock {
 
     void start(double now = nowSeconds());
 
-    // Charges the time used and adds any increment. If the stop ends a move, pass how many moves
-    // the side has now made: the last move of a period sets the clock back to its base time.
+    // Charges the time run; a clock that does not run stays as it is. If the stop ends a move, pass
+    // how many moves the side has now made: the move earns the increment, and the last move of a
+    // period sets the clock back to its base time.
     void stop(int movesMade = 0, double now = nowSeconds());
 
     double secondsRunning(double now = nowSeconds()) const;

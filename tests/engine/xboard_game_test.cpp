@@ -195,11 +195,15 @@ TEST(XboardGame, EmptyingTheTablesDuringASearchLetsItGoOn) {
                 ContainsRegex("Tables reset: OK\n(.|\n)*PONDER MOVE SELECTED"));
 }
 
-TEST(XboardClocks, ChargeEvenAQuickMove) {
+TEST(XboardClocks, ChargeEachMoveAndAddTheIncrementOnlyForAMove) {
     XboardEngine engine;
-    // The move is given a third of a second, and earns five.
-    engine.send("level 0 0:10 5\nnew\ne4");
+    EXPECT_THAT(engine.ask("level 0 0:10 5\nforce\nforce\nclocks"),
+                EndsWith("STATUS: WHITE CLOCK(opp): 00:10 BLACK CLOCK(engine): 00:10\n"));
+
+    // The move is given a third of a second.
+    engine.send("new\ne4");
     EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), "00:14");
+    EXPECT_THAT(engine.ask("force\nclocks"), EndsWith(" BLACK CLOCK(engine): 00:14\n"));
 }
 
 class Pondering : public testing::Test {

@@ -29,14 +29,26 @@ TEST(Clock, AllotsMoreTimeWhenAheadAndLessWhenBehindOrShort) {
     EXPECT_EQ(allocateTime({.timeLeft = -5}, {.timeLeft = INT32_MAX}), 0);
 }
 
-TEST(Clock, ChargesTheCentisecondsRunAndThenAddsTheIncrement) {
+// A stop with no moves made ends no move, as the stops of "force" do.
+TEST(Clock, ChargesTheCentisecondsRunAndAddsTheIncrementForAMove) {
     Clock clock;
     clock.parseTimeControl("level 0 5 5");
     const std::tuple<double, int, int> stops[]{
-        {0.9, 1, 30410}, {12.345, 2, 29676}, {0.004, 3, 30176}};
+        {0.9, 1, 30410}, {12.345, 2, 29676}, {0.004, 3, 30176}, {2, 0, 29976}};
     for (const auto& [seconds, movesMade, left] : stops) {
         run(clock, seconds, movesMade);
         EXPECT_EQ(clock.timeLeft, left) << seconds;
+    }
+}
+
+TEST(Clock, ThatDoesNotRunIsLeftAsItIsByAStop) {
+    for (const char* control : {"level 0 5 5", "level 1 5 0"}) {
+        Clock clock;
+        clock.parseTimeControl(control);
+        clock.timeLeft = 1000;
+        clock.stop(1, 1000);
+        clock.stop(0, 1000);
+        EXPECT_EQ(clock.timeLeft, 1000) << control;
     }
 }
 
