@@ -62,7 +62,7 @@ void Clock::stop(int movesMade, double now) {
     if (mode == Mode::Increment) {
         timeLeft = saturated(std::int64_t{timeLeft} + increment);
     } else if (movesPerPeriod > 0 && movesMade % movesPerPeriod == 0) {
-        timeLeft = baseTime;
+        timeLeft = saturated(std::int64_t{timeLeft} + baseTime);
     }
 }
 

@@ -25,7 +25,7 @@ struct Clock {
 
     // Charges the time run; a clock that does not run stays as it is. If the stop ends a move, pass
     // how many moves the side has now made: the move earns the increment, and the last move of a
-    // period sets the clock back to its base time.
+    // period adds the base time for the next.
     void stop(int movesMade = 0, double now = nowSeconds());
 
     double secondsRunning(double now = nowSeconds()) const;

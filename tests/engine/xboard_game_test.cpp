@@ -171,11 +171,11 @@ TEST(XboardClocks, ToldTimesFollowTheEngineToItsNewColour) {
                 EndsWith("STATUS: WHITE CLOCK(engine): 10:00 BLACK CLOCK(opp): 01:00\n"));
 }
 
-TEST(XboardClocks, EachPeriodStartsWithTheBaseTime) {
+TEST(XboardClocks, EachPeriodAddsItsBaseTimeToWhatIsLeft) {
     XboardEngine engine("USEBOOK=true");
     engine.ask("level 2 5 0");
     const std::pair<std::string, const char*> turns[]{
-        {"f4", "01:00"}, {"Nf3", "05:00"}, {"e3", "01:00"}};
+        {"f4", "01:00"}, {"Nf3", "06:00"}, {"e3", "01:00"}};
     for (const auto& [move, reading] : turns) {
         engine.send("time 6050\n" + move);
         EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), reading);

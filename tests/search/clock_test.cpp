@@ -52,14 +52,15 @@ TEST(Clock, ThatDoesNotRunIsLeftAsItIsByAStop) {
     }
 }
 
-TEST(Clock, IsSetBackOnlyByTheLastMoveOfEachPeriod) {
+TEST(Clock, AddsTheBaseTimeToWhatIsLeftAfterTheLastMoveOfEachPeriod) {
     Clock clock;
-    clock.parseTimeControl("level 2 1 0");
+    clock.parseTimeControl("level 40 5 0");
+    clock.timeLeft = 4000;
     const std::pair<int, const char*> stops[]{
-        {1, "00:50"}, {2, "01:00"}, {3, "00:50"}, {0, "00:40"}, {4, "01:00"}};
+        {39, "00:30"}, {40, "05:20"}, {41, "05:10"}, {0, "05:00"}, {80, "09:50"}};
     for (const auto& [movesMade, reading] : stops) {
         run(clock, 10, movesMade);
-        EXPECT_EQ(clock.format(), reading);
+        EXPECT_EQ(clock.format(), reading) << movesMade;
     }
 }
 
