@@ -66,6 +66,11 @@ void Clock::stop(int movesMade, double now) {
     }
 }
 
+void Clock::setTimeLeft(int centiseconds, double now) {
+    timeLeft = centiseconds;
+    if (running) startTime = now;
+}
+
 double Clock::secondsRunning(double now) const {
     return running ? now - startTime : 0;
 }

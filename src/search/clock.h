@@ -14,7 +14,7 @@ struct Clock {
 
     Mode mode = Mode::MovesPerPeriod;
     int baseTime = 0;
-    int timeLeft = 0; // As of the last stop.
+    int timeLeft = 0; // As of startTime while the clock runs, else as of the last stop.
     int increment = 0;
     int movesPerPeriod = 0;
     double startTime = 0; // On the scale of nowSeconds.
@@ -27,6 +27,9 @@ struct Clock {
     // how many moves the side has now made: the move earns the increment, and the last move of a
     // period adds the base time for the next.
     void stop(int movesMade = 0, double now = nowSeconds());
+
+    // The time told is the time left now, so a running clock counts on from this moment.
+    void setTimeLeft(int centiseconds, double now = nowSeconds());
 
     double secondsRunning(double now = nowSeconds()) const;
 

@@ -20,7 +20,9 @@ void GameClocks::setEngineSide(Colour colour) {
 }
 
 void GameClocks::setTimeLeft(Owner owner, int centiseconds) {
-    const int replaced = std::exchange(clockOf(owner).timeLeft, centiseconds);
+    Clock& clock = clockOf(owner);
+    const int replaced = clock.timeLeft;
+    clock.setTimeLeft(centiseconds);
     auto& time = told[owner];
     time = ToldTime{centiseconds, time ? time->replaced : replaced};
 }

@@ -3,6 +3,7 @@
 #include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/matchers.h"
+#include "util/text.h"
 
 namespace torva {
 namespace {
@@ -204,6 +205,18 @@ TEST(XboardClocks, ChargeEachMoveAndAddTheIncrementOnlyForAMove) {
     engine.send("new\ne4");
     EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), "00:14");
     EXPECT_THAT(engine.ask("force\nclocks"), EndsWith(" BLACK CLOCK(engine): 00:14\n"));
+}
+
+TEST(XboardClocks, ATimeToldDuringASearchIsChargedOnlyWhatFollows) {
+    XboardEngine engine("SHOWTHINKING=true");
+    engine.send(endlessTime + "post\ne4");
+    // A thinking line gives the centiseconds searched as its third word.
+    for (int searched = 0; searched < 100;) {
+        const auto words = tokenize(engine.readThrough("\n"));
+        if (words.size() > 2) searched = parseDecimal(words[2]);
+    }
+    engine.send("time 2050\n?");
+    EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), "00:20");
 }
 
 class Pondering : public testing::Test {

@@ -64,6 +64,21 @@ TEST(Clock, AddsTheBaseTimeToWhatIsLeftAfterTheLastMoveOfEachPeriod) {
     }
 }
 
+TEST(Clock, CountsATimeToldWhileItRunsFromTheMomentItIsTold) {
+    Clock clock;
+    clock.parseTimeControl("level 0 5 0");
+    clock.start(1000);
+    clock.setTimeLeft(2900, 1002.5);
+    EXPECT_EQ(clock.format(1002.5), "00:29");
+    clock.stop(1, 1003);
+    EXPECT_EQ(clock.timeLeft, 2850);
+
+    // A clock that is told its time while it does not run is not started.
+    clock.setTimeLeft(6000, 1010);
+    clock.stop(2, 1020);
+    EXPECT_EQ(clock.timeLeft, 6000);
+}
+
 TEST(Clock, ShowsMinutesAndSeconds) {
     const std::pair<int, const char*> cases[]{
         {5999, "00:59"}, {720000, "120:00"}, {-150, "00:-01"}};
