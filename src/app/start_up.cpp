@@ -43,7 +43,11 @@ void Engine::initialize() {
     writeStdout("*** Initializing Engine\n");
 
     SettingsStore& store = SettingsStore::instance();
-    if (!store.loadConfigFile(configFile)) abortStartUp("Invalid Configuration File");
+    // A file that is missing or malformed gets the short message; one that cannot be read, why.
+    if (FileProblem problem; !store.loadConfigFile(configFile, problem)) {
+        const bool told = problem && !problem.missing;
+        abortStartUp("Invalid Configuration File" + (told ? ": " + problem.text : ""));
+    }
     initEngineTables();
 
     const EngineSettings settings = readEngineSettings(store);

@@ -20,7 +20,9 @@ bool fail(const std::string& reason) {
 bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
     writeStdout("BOOKMAKE: Loading Game File\n");
     if (isSameFile(pgnPath, bookPath)) return fail("The book would overwrite " + pgnPath);
-    if (!loadPgnFile(pgnPath, games)) return fail("Cannot read " + pgnPath);
+    if (FileProblem problem; !loadPgnFile(pgnPath, games, problem)) {
+        return fail(problem.missing ? "Cannot read " + pgnPath : problem.text);
+    }
 
     writeStdout("BOOKMAKE: Creating Book\n");
     fileVisits(walkGames(plyLimit));

@@ -3,14 +3,39 @@
 #include "book/book_file.h"
 #include "util/random.h"
 
-#include <fstream>
+#include <array>
+#include <istream>
+#include <streambuf>
 
 namespace torva {
+namespace {
 
-bool OpeningBook::load(const std::string& path) {
+// Lets the book be decoded as it is read.
+class FileStreamBuffer : public std::streambuf {
+public:
+    explicit FileStreamBuffer(InputFile& file) : file(file) {}
+
+private:
+    int_type underflow() override {
+        const std::size_t count = file.read(buffer);
+        setg(buffer.data(), buffer.data(), buffer.data() + count);
+        return count == 0 ? traits_type::eof() : traits_type::to_int_type(buffer.front());
+    }
+
+    InputFile& file;
+    std::array<char, 16384> buffer{};
+};
+
+} // namespace
+
+bool OpeningBook::load(const std::string& path, FileProblem& problem) {
     positions.clear();
-    std::ifstream file(path, std::ios::binary);
-    auto loaded = decodeBook(file);
+    InputFile file(path);
+    FileStreamBuffer streamBuffer(file);
+    std::istream input(&streamBuffer);
+    auto loaded = decodeBook(input);
+    problem = file.problem();
+    if (problem) return false;
     if (loaded) positions = std::move(*loaded);
     return loaded.has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/book_position.h"
+#include "platform/files.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,13 @@ namespace torva {
 
 class OpeningBook {
 public:
-    // Replaces the book by the file's. On false the book is empty.
-    bool load(const std::string& path);
+    // Replaces the book by the file's. On false the book is empty, and the problem says what was
+    // wrong with the file itself, if anything was.
+    bool load(const std::string& path, FileProblem& problem);
+    bool load(const std::string& path) {
+        FileProblem ignored;
+        return load(path, ignored);
+    }
 
     std::size_t size() const { return positions.size(); }
 

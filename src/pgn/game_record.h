@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "platform/files.h"
 
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ public:
     // Writing (writer.cpp).
 
     std::string toPgn() const;
-    bool appendToPgnFile(const std::string& path) const;
+    bool appendToPgnFile(const std::string& path, FileProblem& problem) const;
 
 private:
     std::string writePgnTags() const;

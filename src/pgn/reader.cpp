@@ -79,17 +79,20 @@ GameRecord finishGame(PendingGame game) {
     return std::move(game.record);
 }
 
-void parsePgnFile(BufferedReader& reader, std::vector<GameRecord>& games) {
+FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games) {
+    BufferedReader reader;
+    reader.open(path);
     PendingGame game;
     while (reader.hasMoreInput()) {
         const std::string line = reader.readLine();
         if (line.starts_with('[')) {
             parsePgnTag(line, game);
-        } else {
-            game.movetext.append(line).append(" ");
-            if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {})));
+            continue;
         }
+        game.movetext.append(line).append(" ");
+        if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {})));
     }
+    return reader.problem();
 }
 
 } // namespace
@@ -113,12 +116,10 @@ void GameRecord::parseMovetext(std::string_view movetext) {
     }
 }
 
-bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games) {
+bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem) {
     games.clear();
-    BufferedReader reader;
-    reader.open(path);
-    parsePgnFile(reader, games);
-    return !reader.failed();
+    problem = parsePgnFile(path, games);
+    return !problem;
 }
 
 } // namespace torva

@@ -45,8 +45,8 @@ std::string GameRecord::toPgn() const {
     return text + (isResult(result) ? result : unfinishedResult) + "\n\n";
 }
 
-bool GameRecord::appendToPgnFile(const std::string& path) const {
-    return appendToFile(path, toPgn());
+bool GameRecord::appendToPgnFile(const std::string& path, FileProblem& problem) const {
+    return appendToFile(path, toPgn(), problem);
 }
 
 } // namespace torva

@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace torva {
@@ -10,17 +14,102 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Durability { Cached, OnDisk };
+FileProblem notRegular(const std::string& path, mode_t mode) {
+    const char* kind = S_ISDIR(mode)                    ? "a directory"
+                       : S_ISFIFO(mode)                 ? "a named pipe"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "a socket";
+    return {path + " is " + kind + ", not a regular file"};
+}
 
-bool writeAndClose(std::FILE* file, std::string_view bytes, Durability durability) {
-    // Unbuffered, the bytes leave in one write, and two engines can share a log file.
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+// What the last system call reported.
+FileProblem cannot(const char* action, const std::string& path) {
+    const int error = errno;
+    return {std::string("cannot ") + action + " " + path + ": " +
+                std::generic_category().message(error),
+            error == ENOENT};
+}
+
+// Opening without waiting keeps a pipe without a writer, or a terminal, from holding the engine up;
+// what was opened is then checked, and only a regular file is kept. The name is checked before as
+// well: a pipe without a reader refuses a writer with a baffling error.
+int openRegularFile(const std::string& path, int flags, FileProblem& problem) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+        problem = notRegular(path, facts.st_mode);
+        return -1;
+    }
+    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        problem = cannot("open", path);
+        return -1;
+    }
+    if (fstat(descriptor, &facts) != 0) {
+        problem = cannot("open", path);
+    } else if (!S_ISREG(facts.st_mode)) {
+        problem = notRegular(path, facts.st_mode);
+    } else {
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return descriptor;
+    }
+    close(descriptor);
+    return -1;
+}
+
+// False, with errno set, if not every byte was written.
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written < 0 && errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool writeAndClose(std::FILE* file, std::string_view bytes) {
+    // Unbuffered, so that every byte has left before the sync.
     std::setvbuf(file, nullptr, _IONBF, 0);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         (durability == Durability::Cached || fsync(fileno(file)) == 0);
+                         fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
 }
 
 } // namespace
+
+InputFile::InputFile(const std::string& path) : path(path) {
+    descriptor = openRegularFile(path, O_RDONLY, fault);
+}
+
+InputFile::~InputFile() {
+    if (isOpen()) close(descriptor);
+}
+
+std::size_t InputFile::read(std::span<char> buffer) {
+    std::size_t filled = 0;
+    while (isOpen() && !fault && filled < buffer.size()) {
+        const ssize_t count = ::read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count == 0) break;
+        if (count > 0) filled += static_cast<std::size_t>(count);
+        if (count < 0 && errno != EINTR) fault = cannot("read", path);
+    }
+    return fault ? 0 : filled;
+}
 
 bool replaceFile(const std::string& path, std::string_view contents) {
     // Renaming onto a link or a device would replace the link or the device itself.
@@ -34,7 +123,7 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     std::FILE* file = std::fopen(draft.c_str(), "wbx");
     if (!file) return false;
     if (fs::exists(old)) fs::permissions(draft, old.permissions(), error);
-    if (writeAndClose(file, contents, Durability::OnDisk)) {
+    if (writeAndClose(file, contents)) {
         fs::rename(draft, target, error);
         if (!error) return true;
     }
@@ -42,9 +131,12 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     return false;
 }
 
-bool appendToFile(const std::string& path, std::string_view text) {
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    return file && writeAndClose(file, text, Durability::Cached);
+bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem) {
+    const Descriptor file(openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, problem));
+    if (file.get() < 0) return false;
+    if (writeAll(file.get(), text)) return true;
+    problem = cannot("write", path);
+    return false;
 }
 
 bool isSameFile(const std::string& first, const std::string& second) {

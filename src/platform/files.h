@@ -1,15 +1,50 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace torva {
 
+// What went wrong with a file, in words that name it; empty if nothing did. A file that is not
+// there is told apart, since some callers have words of their own for that.
+struct FileProblem {
+    std::string text;
+    bool missing = false;
+
+    explicit operator bool() const { return !text.empty(); }
+};
+
+// A regular file, open for reading. Opening never waits: a named pipe, a device or a directory is
+// refused at once, where reading it could block or never end.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    bool isOpen() const { return descriptor >= 0; }
+
+    // Fills the buffer as far as the file goes, and gives the number of bytes: 0 at the end of the
+    // file, and once there is a problem.
+    std::size_t read(std::span<char> buffer);
+
+    const FileProblem& problem() const { return fault; }
+
+private:
+    std::string path;
+    int descriptor = -1;
+    FileProblem fault;
+};
+
 // Gives the file the new contents whole or not at all: on false an existing file is as it was.
 bool replaceFile(const std::string& path, std::string_view contents);
 
-// Adds the text at the end of the file, which is created if it is missing.
-bool appendToFile(const std::string& path, std::string_view text);
+// Adds the text at the end of a regular file, which is created if it is missing. On false the
+// problem says why.
+bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem);
 
 bool isSameFile(const std::string& first, const std::string& second);
 

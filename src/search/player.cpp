@@ -36,8 +36,10 @@ bool Player::configure(const EngineSettings& configuration) {
 
 // An empty book gives no move, so the switch can stay as it is for a later load that succeeds.
 void Player::loadBook(const std::string& path) {
-    if (!openingBook.load(path))
-        writeStdout("PLAYER: Error loading book file. Opening Book Off.\n");
+    FileProblem problem;
+    if (openingBook.load(path, problem)) return;
+    const std::string cause = problem && !problem.missing ? ": " + problem.text : "";
+    writeStdout("PLAYER: Error loading book file" + cause + ". Opening Book Off.\n");
 }
 
 void Player::clearTables() {

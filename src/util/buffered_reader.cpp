@@ -3,10 +3,11 @@
 namespace torva {
 
 bool BufferedReader::open(const std::string& path) {
-    file = std::ifstream(path, std::ios::binary);
+    file.emplace(path);
+    fault = file->problem();
     unread = {};
-    ended = !file.is_open();
-    return file.is_open();
+    ended = !file->isOpen();
+    return file->isOpen();
 }
 
 std::string BufferedReader::readLine() {
@@ -27,10 +28,10 @@ std::string BufferedReader::readLine() {
 
 void BufferedReader::refill() {
     constexpr char controlZ = 26;
-    file.read(buffer.data(), bufferSize);
-    unread = std::string_view(buffer.data(), static_cast<std::size_t>(file.gcount()));
+    unread = std::string_view(buffer.data(), file->read(buffer));
     unread = unread.substr(0, unread.find(controlZ));
     ended = unread.size() < bufferSize;
+    if (!fault) fault = file->problem();
 }
 
 } // namespace torva

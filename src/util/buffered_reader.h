@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <array>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@ namespace torva {
 // Reads a text file line by line. Lines end in LF or CR LF, and a Ctrl-Z ends the file.
 class BufferedReader {
 public:
+    // False if the file cannot be opened, or is no regular file.
     bool open(const std::string& path);
 
     bool hasMoreInput() const { return !ended || !unread.empty(); }
@@ -17,15 +20,16 @@ public:
     // The next line, of any length, without its line end.
     std::string readLine();
 
-    // True if the file could not be opened, or reading it broke off.
-    bool failed() const { return !file.is_open() || file.bad(); }
+    // Why the file could not be opened or read to its end; empty if it could.
+    const FileProblem& problem() const { return fault; }
 
 private:
     static constexpr std::size_t bufferSize = 16384;
 
     void refill();
 
-    std::ifstream file;
+    std::optional<InputFile> file;
+    FileProblem fault;
     std::array<char, bufferSize> buffer{};
     std::string_view unread;
     bool ended = true;

@@ -10,7 +10,7 @@ SettingsStore& SettingsStore::instance() {
     return store;
 }
 
-bool SettingsStore::loadConfigFile(const std::string& path) {
+bool SettingsStore::loadConfigFile(const std::string& path, FileProblem& problem) {
     BufferedReader reader;
     reader.open(path);
     while (reader.hasMoreInput()) {
@@ -21,7 +21,8 @@ bool SettingsStore::loadConfigFile(const std::string& path) {
         if (pieces.size() < 2) return false;
         values[pieces[0]] = pieces[1];
     }
-    return !reader.failed();
+    problem = reader.problem();
+    return !problem;
 }
 
 std::string SettingsStore::getSetting(std::string_view name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,8 +13,13 @@ class SettingsStore {
 public:
     static SettingsStore& instance();
 
-    // False if the file cannot be read, or at its first line without both a name and a value.
-    bool loadConfigFile(const std::string& path);
+    // False if the file cannot be read, or at its first line without both a name and a value. The
+    // problem then says what was wrong with the file itself, if anything was.
+    bool loadConfigFile(const std::string& path, FileProblem& problem);
+    bool loadConfigFile(const std::string& path) {
+        FileProblem ignored;
+        return loadConfigFile(path, ignored);
+    }
 
     // The value exactly as written, or "unknown".
     std::string getSetting(std::string_view name) const;

@@ -44,7 +44,10 @@ void WinboardController::loadGames(Words arguments) {
     if (arguments.empty()) return;
     const Unlocked unlocked(stateLock);
     const double start = nowSeconds();
-    loadPgnFile(arguments.front(), loadedGames);
+    // A file that is not there shows in the count alone.
+    if (FileProblem problem; !loadPgnFile(arguments.front(), loadedGames, problem)) {
+        if (!problem.missing) writeStdout("Error: " + problem.text + "\n");
+    }
     writeStdout("Loaded Games: " + toString(loadedGames.size()) + "\n");
     writeStdout("Load Time: " + toString(nowSeconds() - start) + "s\n");
 }

@@ -48,7 +48,7 @@ void WinboardController::handleResult(Words arguments) {
     logFinishedGame(arguments.front());
 }
 
-// A log that cannot be written is passed over in silence: it must not disturb a match.
+// A log that cannot be written is told in one line, and the match goes on.
 void WinboardController::logFinishedGame(const std::string& result) {
     if (matchInfo.logged) return;
     matchInfo.logged = true;
@@ -65,7 +65,9 @@ void WinboardController::logFinishedGame(const std::string& result) {
     game.elo[own] = matchInfo.ownRating;
     game.players[opponentOf(own)] = matchInfo.opponentName;
     game.elo[opponentOf(own)] = matchInfo.opponentRating;
-    game.appendToPgnFile(logFile);
+    if (FileProblem problem; !game.appendToPgnFile(logFile, problem)) {
+        writeStdout("Error: the game is not logged: " + problem.text + "\n");
+    }
 }
 
 } // namespace torva

@@ -82,19 +82,19 @@ TEST_F(Book, NoGamesOrNoPliesGiveTheEmptyBook) {
 }
 
 TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
-    directory.write("book", smallBook);
-    directory.write("pgn", "1. e4 *");
-    const std::array<std::string, 3> cases[]{{"missing", "book", "missing"},
-                                             {".", "book", "."},
-                                             {"pgn", "no/book", "no/book"},
-                                             {"pgn", "./pgn", "pgn"}};
-    for (const auto& [pgn, target, named] : cases) {
-        EXPECT_THAT(build(pgn, 4, target),
-                    AllOf(HasSubstr("BOOKMAKE: Error: "), Not(HasSubstr("Done.")),
-                          EndsWith(directory.path(named) + "\n")));
+    const std::pair<const char*, std::string> files[]{{"book", smallBook}, {"pgn", "1. e4 *"}};
+    for (const auto& [name, text] : files) directory.write(name, text);
+    const auto path = [&](const char* name) { return directory.path(name); };
+    const std::array<std::string, 3> cases[]{
+        {"missing", "book", "Cannot read " + path("missing")},
+        {".", "book", path(".") + " is a directory, not a regular file"},
+        {"pgn", "no/book", "Cannot write " + path("no/book")},
+        {"pgn", "./pgn", "The book would overwrite " + path("pgn")},
+    };
+    for (const auto& [pgn, target, error] : cases) {
+        EXPECT_THAT(build(pgn, 4, target), EndsWith("BOOKMAKE: Error: " + error + "\n"));
     }
-    EXPECT_EQ(directory.read("book"), smallBook);
-    EXPECT_EQ(directory.read("pgn"), "1. e4 *");
+    for (const auto& [name, text] : files) EXPECT_EQ(directory.read(name), text) << name;
 }
 
 TEST_F(Book, ATruncatedOrForeignFileLeavesTheBookEmpty) {

@@ -38,10 +38,17 @@ TEST(StartUp, TheDefaultsOrAnUnknownControllerGiveACleanPrompt) {
 }
 
 TEST(StartUp, FailsWithoutAGoodConfiguration) {
-    const ScratchDirectory directory;
-    for (const char* preparation : {"", "echo NONSENSE > torva.cfg; "}) {
-        const auto [exitCode, output] = runCommand(preparation + engineCommand, directory.path());
-        EXPECT_EQ(output, banner + "ENGINE: Error: Invalid Configuration File: ABORTING\n");
+    const std::string invalid = "ENGINE: Error: Invalid Configuration File";
+    const std::pair<std::string, std::string> cases[]{
+        {"", invalid},
+        {"echo NONSENSE > torva.cfg; ", invalid},
+        {"mkfifo torva.cfg; ", invalid + ": torva.cfg is a named pipe, not a regular file"},
+    };
+    for (const auto& [preparation, error] : cases) {
+        const ScratchDirectory directory;
+        const auto [exitCode, output] =
+            runCommand(preparation + boundedEngineCommand, directory.path());
+        EXPECT_EQ(output, banner + error + ": ABORTING\n");
         EXPECT_EQ(exitCode, 1);
     }
 }

@@ -95,7 +95,10 @@ std::vector<GameRecord> awkwardGames() {
 
 TEST_F(Pgn, WhatIsLoggedIsReadBackAsTheSameGames) {
     const auto written = awkwardGames();
-    for (const GameRecord& game : written) ASSERT_TRUE(game.appendToPgnFile(directory.path("log")));
+    FileProblem problem;
+    for (const GameRecord& game : written) {
+        ASSERT_TRUE(game.appendToPgnFile(directory.path("log"), problem)) << problem.text;
+    }
     EXPECT_THAT(directory.read("log"),
                 HasSubstr("[SetUp \"1\"]\n[FEN \"r3k3/8/8/8/3pP3/8/8/4K3 b q e3 0 40\"]\n\n"
                           "40... dxe3 41. Ke2 O-O-O *\n\n"));

@@ -27,5 +27,33 @@ TEST(Files, OnlyRegularFilesAreReplaced) {
     EXPECT_FALSE(replaceFile(directory.path("missing/file"), "text"));
 }
 
+TEST(Files, OnlyARegularFileIsOpened) {
+    const ScratchDirectory directory;
+    const std::string file = directory.write("file", "text");
+    std::filesystem::create_directory(directory.path("folder"));
+    const std::string folder = directory.path("folder");
+    const std::string missing = directory.path("missing");
+    const std::pair<std::string, FileProblem> cases[]{
+        {file, {}},
+        {missing, {"cannot open " + missing + ": No such file or directory", true}},
+        {folder, {folder + " is a directory, not a regular file"}},
+        {"/dev/null", {"/dev/null is a device, not a regular file"}},
+    };
+    for (const auto& [path, problem] : cases) {
+        InputFile input(path);
+        std::array<char, 8> buffer{};
+        EXPECT_EQ(input.read(buffer), problem ? 0 : 4) << path;
+        EXPECT_EQ(input.problem().text, problem.text);
+        EXPECT_EQ(input.problem().missing, problem.missing);
+
+        // Appending creates a missing file.
+        FileProblem appending;
+        EXPECT_EQ(appendToFile(path, "more", appending), !problem || problem.missing) << path;
+        EXPECT_EQ(appending.text, problem.missing ? "" : problem.text);
+    }
+    EXPECT_EQ(directory.read("file"), "textmore");
+    EXPECT_EQ(directory.read("missing"), "more");
+}
+
 } // namespace
 } // namespace torva

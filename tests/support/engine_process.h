@@ -9,6 +9,9 @@ namespace torva {
 
 inline const std::string engineCommand = "exec '" TORVA_ENGINE "'";
 
+// For a run that a fault could hold up: it ends after a minute all the same.
+inline const std::string boundedEngineCommand = "exec timeout 60 '" TORVA_ENGINE "'";
+
 // A working directory with the default book and configuration. The lines of the overrides,
 // KEY=VALUE and separated by blanks, take the place of the defaults.
 class EngineDirectory : public ScratchDirectory {

@@ -14,7 +14,7 @@ Lines linesOf(const std::string& contents) {
     EXPECT_TRUE(reader.open(directory.write("file", contents)));
     Lines lines;
     while (reader.hasMoreInput()) lines.push_back(reader.readLine());
-    EXPECT_FALSE(reader.failed());
+    EXPECT_FALSE(reader.problem());
     return lines;
 }
 
@@ -48,11 +48,15 @@ TEST(SettingsStore, KeepsNamesAndValuesAsWritten) {
 TEST(SettingsStore, RefusesBadLinesAndUnreadableFiles) {
     const ScratchDirectory directory;
     SettingsStore store;
+    FileProblem problem;
     for (const char* line : {" ", "A=", "=B", "=="}) {
-        EXPECT_FALSE(store.loadConfigFile(directory.write("cfg", line))) << line;
+        EXPECT_FALSE(store.loadConfigFile(directory.write("cfg", line), problem)) << line;
+        EXPECT_FALSE(problem);
     }
-    EXPECT_FALSE(store.loadConfigFile(directory.path("missing")));
-    EXPECT_FALSE(store.loadConfigFile(directory.path()));
+    EXPECT_FALSE(store.loadConfigFile(directory.path("missing"), problem));
+    EXPECT_TRUE(problem.missing);
+    EXPECT_FALSE(store.loadConfigFile(directory.path(), problem));
+    EXPECT_THAT(problem.text, EndsWith(" is a directory, not a regular file"));
 }
 
 } // namespace
