@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,8 +135,18 @@ bool replaceFile(const std::string& path, std::string_view contents) {
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem) {
     const Descriptor file(openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, problem));
     if (file.get() < 0) return false;
-    if (writeAll(file.get(), text)) return true;
+
+    // Locked, so that another engine with the same log cannot add its game in front of a cut.
+    struct stat facts {};
+    if (flock(file.get(), LOCK_EX) != 0 || fstat(file.get(), &facts) != 0) {
+        problem = cannot("write", path);
+        return false;
+    }
+    // Synced, since a full disk may show only when the cached bytes go out.
+    if (writeAll(file.get(), text) && fsync(file.get()) == 0) return true;
+
     problem = cannot("write", path);
+    if (ftruncate(file.get(), facts.st_size) != 0) problem.text += ", and a part of the text stays";
     return false;
 }
 

@@ -295,5 +295,29 @@ TEST(XboardLog, HoldsEachGameOnceAndFromWhereItBegan) {
 )");
 }
 
+// The size limit stands in for a full disk: the long name does not fit, the next game does.
+TEST(XboardLog, AGameThatDoesNotFitIsLeftOutWhole) {
+    const EngineDirectory directory("SHOWTHINKING=false USEBOOK=false TRANSSIZE=4");
+    const std::string earlier = "[Event \"earlier\"]\n\n1-0\n\n";
+    directory.write("games.pgn", earlier);
+    Process engine("ulimit -f 1; " + engineCommand, directory.path());
+    engine.send("xboard\nnew\nname " + std::string(1000, 'n') +
+                "\nresult 1-0\nnew\nresult 0-1\nquit");
+    EXPECT_EQ(occurrences(engine.readToEnd(), "Error: the game is not logged: cannot write "
+                                              "games.pgn: File too large\n"),
+              1);
+    EXPECT_EQ(directory.read("games.pgn"), earlier + R"([Event "LOCAL"]
+[White "???"]
+[Black "Torvahollen"]
+[Result "0-1"]
+[WhiteElo "0"]
+[BlackElo "0"]
+[ECO "???"]
+
+0-1
+
+)");
+}
+
 } // namespace
 } // namespace torva

@@ -2,6 +2,8 @@
 #include "support/matchers.h"
 #include "support/scratch_directory.h"
 
+#include <sys/resource.h>
+
 namespace torva {
 namespace {
 
@@ -53,6 +55,27 @@ TEST(Files, OnlyARegularFileIsOpened) {
     }
     EXPECT_EQ(directory.read("file"), "textmore");
     EXPECT_EQ(directory.read("missing"), "more");
+}
+
+// The size limit stands in for a full disk, which it resembles: a write stops part way.
+TEST(Files, AnAppendThatDoesNotFitIsTakenBackWhole) {
+    const ScratchDirectory directory;
+    const std::string log = directory.write("log", "first\n");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 10;
+
+    FileProblem problem;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool appended = appendToFile(log, "second\n", problem);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(problem.text, "cannot write " + log + ": File too large");
+    EXPECT_EQ(directory.read("log"), "first\n");
+
+    EXPECT_TRUE(appendToFile(log, "second\n", problem));
+    EXPECT_EQ(directory.read("log"), "first\nsecond\n");
 }
 
 } // namespace
