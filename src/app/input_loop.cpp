@@ -10,9 +10,6 @@
 namespace torva {
 namespace {
 
-// Several times what the longest possible game takes.
-constexpr std::size_t longestLine = 1 << 20;
-
 // Nothing at the end of input. An overlong line is read to its end and then refused.
 std::optional<std::string> readLine() {
     if (!awaitStdin()) return std::nullopt;

@@ -79,15 +79,20 @@ GameRecord finishGame(PendingGame game) {
     return std::move(game.record);
 }
 
+// A game is held to the length of a line, so that a file without results cannot use up memory.
 FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games) {
     BufferedReader reader;
     reader.open(path);
     PendingGame game;
     while (reader.hasMoreInput()) {
         const std::string line = reader.readLine();
+        if (line.empty()) continue;
         if (line.starts_with('[')) {
             parsePgnTag(line, game);
             continue;
+        }
+        if (game.movetext.size() + line.size() > longestLine) {
+            return {path + " has a game longer than " + toString(longestLine) + " bytes"};
         }
         game.movetext.append(line).append(" ");
         if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {})));

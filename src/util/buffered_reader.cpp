@@ -1,8 +1,11 @@
 #include "util/buffered_reader.h"
 
+#include "util/text.h"
+
 namespace torva {
 
 bool BufferedReader::open(const std::string& path) {
+    fileName = path;
     file.emplace(path);
     fault = file->problem();
     unread = {};
@@ -15,6 +18,12 @@ std::string BufferedReader::readLine() {
     while (hasMoreInput()) {
         const std::size_t lineEnd = unread.find('\n');
         line += unread.substr(0, lineEnd);
+        if (line.size() > longestLine) {
+            fault = {fileName + " has a line longer than " + toString(longestLine) + " bytes"};
+            unread = {};
+            ended = true;
+            return {};
+        }
         if (lineEnd != std::string_view::npos) {
             unread.remove_prefix(lineEnd + 1);
             if (line.ends_with('\r')) line.pop_back();

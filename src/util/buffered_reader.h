@@ -17,7 +17,8 @@ public:
 
     bool hasMoreInput() const { return !ended || !unread.empty(); }
 
-    // The next line, of any length, without its line end.
+    // The next line, without its line end. One longer than longestLine is a problem, and ends the
+    // reading.
     std::string readLine();
 
     // Why the file could not be opened or read to its end; empty if it could.
@@ -28,6 +29,7 @@ private:
 
     void refill();
 
+    std::string fileName;
     std::optional<InputFile> file;
     FileProblem fault;
     std::array<char, bufferSize> buffer{};

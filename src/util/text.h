@@ -10,6 +10,10 @@ namespace torva {
 
 using Words = std::span<const std::string>;
 
+// The longest line that is read, from the input or from a file: several times what the longest
+// possible game takes.
+inline constexpr std::size_t longestLine = 1 << 20;
+
 // The non-empty pieces of the text between any of the delimiter characters.
 std::vector<std::string> tokenize(std::string_view text, std::string_view delimiters = " ");
 

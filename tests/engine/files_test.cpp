@@ -3,6 +3,8 @@
 #include "support/engine_process.h"
 #include "support/matchers.h"
 
+#include <filesystem>
+
 namespace torva {
 namespace {
 
@@ -25,6 +27,19 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
         EXPECT_EQ(exitCode, 0);
     }
 }
+
+#ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.
+TEST(NamedFiles, AFileWithoutLineEndsIsRefusedWithinItsFirstMegabytes) {
+    const EngineDirectory directory("TRANSSIZE=4");
+    std::filesystem::resize_file(directory.write("zeros.pgn", ""), std::uintmax_t{3} << 30);
+    directory.write("commands", "load zeros.pgn\nquit\n");
+    const auto [exitCode, output] =
+        runCommand("ulimit -v 1000000; " + engineCommand + " <commands", directory.path());
+    EXPECT_THAT(output, HasSubstr("Error: zeros.pgn has a line longer than 1048576 bytes\n"
+                                  "Loaded Games: 0\n"));
+    EXPECT_EQ(exitCode, 0);
+}
+#endif
 
 } // namespace
 } // namespace torva

@@ -3,6 +3,7 @@
 #include "support/matchers.h"
 #include "support/process.h"
 #include "support/scratch_directory.h"
+#include "util/text.h"
 
 namespace torva {
 namespace {
@@ -61,6 +62,16 @@ TEST_F(Pgn, AGameWithAStrangeResultStillEnds) {
     EXPECT_THAT(game.toPgn(), HasSubstr("[Result \"{aborted}\"]"));
     EXPECT_EQ(read(game.toPgn() + "1. e4 1-0"), "");
     EXPECT_EQ(games.size(), 2);
+}
+
+TEST_F(Pgn, AGameThatNeverEndsStopsTheReading) {
+    std::string moves;
+    while (moves.size() <= longestLine) moves += "Nf3 Nf6 Ng1 Ng8\n";
+    FileProblem problem;
+    EXPECT_FALSE(
+        loadPgnFile(directory.write("in.pgn", "1. d4 1-0\n" + moves + "d4 1-0\n"), games, problem));
+    EXPECT_EQ(problem.text, directory.path("in.pgn") + " has a game longer than 1048576 bytes");
+    EXPECT_EQ(games.size(), 1);
 }
 
 TEST_F(Pgn, SteppingEndsAfterTheLastMoveAndCanStartAgain) {

@@ -2,6 +2,7 @@
 #include "support/scratch_directory.h"
 #include "util/buffered_reader.h"
 #include "util/settings_store.h"
+#include "util/text.h"
 
 namespace torva {
 namespace {
@@ -31,6 +32,20 @@ TEST(BufferedReader, SplitsLinesWhereverTheBufferEnds) {
         {"kept\x1a lost\n" + longLine, {"kept"}},
     };
     for (const auto& [contents, lines] : cases) EXPECT_EQ(linesOf(contents), lines);
+}
+
+TEST(BufferedReader, StopsAtALineLongerThanAnInputLine) {
+    const std::string longest(longestLine, 'x');
+    EXPECT_EQ(linesOf(longest + "\nend"), (Lines{longest, "end"}));
+
+    const ScratchDirectory directory;
+    BufferedReader reader;
+    ASSERT_TRUE(reader.open(directory.write("long", "first\n" + longest + "x\nlast\n")));
+    EXPECT_EQ(reader.readLine(), "first");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_FALSE(reader.hasMoreInput());
+    EXPECT_EQ(reader.problem().text,
+              directory.path("long") + " has a line longer than 1048576 bytes");
 }
 
 TEST(SettingsStore, KeepsNamesAndValuesAsWritten) {
