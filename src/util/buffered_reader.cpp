@@ -16,7 +16,7 @@ bool BufferedReader::open(const std::string& path) {
 std::string BufferedReader::readLine() {
     std::string line;
     while (hasMoreInput()) {
-        const std::size_t lineEnd = unread.find('\n');
+        const std::size_t lineEnd = unread.find_first_of("\r\n");
         line += unread.substr(0, lineEnd);
         if (line.size() > longestLine) {
             fault = {fileName + " has a line longer than " + toString(longestLine) + " bytes"};
@@ -25,8 +25,11 @@ std::string BufferedReader::readLine() {
             return {};
         }
         if (lineEnd != std::string_view::npos) {
+            const bool carriageReturn = unread[lineEnd] == '\r';
             unread.remove_prefix(lineEnd + 1);
-            if (line.ends_with('\r')) line.pop_back();
+            // The LF of a CR LF may come with the next refill.
+            if (carriageReturn && unread.empty() && !ended) refill();
+            if (carriageReturn && unread.starts_with('\n')) unread.remove_prefix(1);
             break;
         }
         unread = {};

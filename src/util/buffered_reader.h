@@ -9,7 +9,7 @@
 
 namespace torva {
 
-// Reads a text file line by line. Lines end in LF or CR LF, and a Ctrl-Z ends the file.
+// Reads a text file line by line. Lines end in LF, CR LF or CR, and a Ctrl-Z ends the file.
 class BufferedReader {
 public:
     // False if the file cannot be opened, or is no regular file.

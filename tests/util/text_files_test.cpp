@@ -25,9 +25,11 @@ TEST(BufferedReader, SplitsLinesWhereverTheBufferEnds) {
     const std::pair<std::string, Lines> cases[]{
         {"", {""}},
         {"A=B\n", {"A=B"}},
-        {"a\r\nb\rc\n\nd", {"a", "b\rc", "", "d"}},
+        {"a\r\nb\rc\n\nd\r\re\r", {"a", "b", "c", "", "d", "", "e"}},
         {longLine + "\nend", {longLine, "end"}},
         {fillsBuffer + "\r\nend", {fillsBuffer, "end"}},
+        {fillsBuffer + "\r\rend", {fillsBuffer, "", "end"}},
+        {fillsBuffer + "\r", {fillsBuffer}},
         {fillsBuffer + "\n", {fillsBuffer, ""}},
         {"kept\x1a lost\n" + longLine, {"kept"}},
     };
