@@ -18,14 +18,17 @@ bool fail(const std::string& reason) {
 } // namespace
 
 bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
+    if (plyLimit <= 0) return fail("The ply limit must be a positive number");
     writeStdout("BOOKMAKE: Loading Game File\n");
     if (isSameFile(pgnPath, bookPath)) return fail("The book would overwrite " + pgnPath);
     if (FileProblem problem; !loadPgnFile(pgnPath, games, problem)) {
         return fail(problem.missing ? "Cannot read " + pgnPath : problem.text);
     }
+    if (games.empty()) return fail("No games in " + pgnPath);
 
     writeStdout("BOOKMAKE: Creating Book\n");
     fileVisits(walkGames(plyLimit));
+    if (positions.empty()) return fail("No moves in the games of " + pgnPath);
 
     writeStdout("BOOKMAKE: Committing book to disk\n");
     if (!writeBook(bookPath)) return fail("Cannot write " + bookPath);

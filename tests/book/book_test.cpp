@@ -55,6 +55,7 @@ protected:
 
 TEST_F(Book, IsBuiltByteForByteAndReadBack) {
     directory.write("pgn", "1. e4 e5 2. Nf3 1-0\n1. Nf3 *\n1. e4 c5 0-1\n");
+    directory.write("book", emptyBook);
     EXPECT_EQ(build("pgn", 2), "BOOKMAKE: Loading Game File\nBOOKMAKE: Creating Book\n"
                                "BOOKMAKE: Committing book to disk\nBOOKMAKE: Done.\n");
     EXPECT_EQ(directory.read("book"), smallBook);
@@ -72,13 +73,26 @@ TEST_F(Book, MergesTranspositionsAndListsEarlierPliesFirst) {
               (BookPosition{{{move("Nf3"), 1}, {move("e4"), 1}, {move("d4"), 1}}, 3}));
 }
 
-TEST_F(Book, NoGamesOrNoPliesGiveTheEmptyBook) {
-    for (const auto& [text, plies] : {std::pair{"", 10}, {"1. e4 *", 0}}) {
+TEST_F(Book, ABuildWithNothingToFileLeavesTheBook) {
+    const std::string loading = "BOOKMAKE: Loading Game File\n";
+    const std::string pliesRefused = "BOOKMAKE: Error: The ply limit must be a positive number\n";
+    const std::string noGames = "BOOKMAKE: Error: No games in " + directory.path("pgn") + "\n";
+    const std::string noMoves =
+        "BOOKMAKE: Creating Book\nBOOKMAKE: Error: No moves in the games of " +
+        directory.path("pgn") + "\n";
+    const std::tuple<std::string, int, std::string> cases[]{
+        {"1. e4 *", 0, pliesRefused},
+        {"1. e4 *", -1, pliesRefused},
+        {"", 10, loading + noGames},
+        {"[Event \"none\"]\n1. e4", 10, loading + noGames},
+        {"1-0\n1. 0-0 0-1\n", 10, loading + "ERROR: BAD MOVE: 0-0\n" + noMoves},
+    };
+    directory.write("book", smallBook);
+    for (const auto& [text, plies, output] : cases) {
         directory.write("pgn", text);
-        directory.write("book", smallBook);
-        EXPECT_THAT(build("pgn", plies), EndsWith("Done.\n"));
-        EXPECT_EQ(directory.read("book"), emptyBook);
+        EXPECT_EQ(build("pgn", plies), output);
     }
+    EXPECT_EQ(directory.read("book"), smallBook);
 }
 
 TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
