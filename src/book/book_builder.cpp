@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <array>
 
 namespace torva {
 namespace {
@@ -15,12 +16,26 @@ bool fail(const std::string& reason) {
     return false;
 }
 
+// Only a book is overwritten: a slip in the command must not cost the configuration or a file of
+// games.
+FileProblem checkBookTarget(const std::string& path) {
+    InputFile file(path);
+    if (file.problem().missing) return {};
+    std::array<char, bookMagicSize> start{};
+    const std::size_t count = file.read(start);
+    if (file.problem()) return file.problem();
+    if (!beginsAsBook({start.data(), count}))
+        return {path + " is not a book, and is left as it is"};
+    return {};
+}
+
 } // namespace
 
 bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
     if (plyLimit <= 0) return fail("The ply limit must be a positive number");
     writeStdout("BOOKMAKE: Loading Game File\n");
     if (isSameFile(pgnPath, bookPath)) return fail("The book would overwrite " + pgnPath);
+    if (const FileProblem problem = checkBookTarget(bookPath)) return fail(problem.text);
     if (FileProblem problem; !loadPgnFile(pgnPath, games, problem)) {
         return fail(problem.missing ? "Cannot read " + pgnPath : problem.text);
     }

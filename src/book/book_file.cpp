@@ -1,11 +1,13 @@
 #include "book/book_file.h"
 
 #include <concepts>
+#include <sstream>
 
 namespace torva {
 namespace {
 
 constexpr std::uint32_t bookMagic = 0xBACCEF00;
+static_assert(sizeof bookMagic == bookMagicSize);
 constexpr std::uint32_t recordTag = 0;
 constexpr std::uint32_t endMarker = 0xFFFFFFFF;
 
@@ -62,6 +64,11 @@ std::optional<BookMap> decodeBook(std::istream& input) {
         if (!input) return std::nullopt;
     }
     return positions;
+}
+
+bool beginsAsBook(std::string_view firstBytes) {
+    std::istringstream input{std::string(firstBytes)};
+    return readLittleEndian<std::uint32_t>(input) == bookMagic && input;
 }
 
 } // namespace torva

@@ -96,7 +96,8 @@ TEST_F(Book, ABuildWithNothingToFileLeavesTheBook) {
 }
 
 TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
-    const std::pair<const char*, std::string> files[]{{"book", smallBook}, {"pgn", "1. e4 *"}};
+    const std::pair<const char*, std::string> files[]{
+        {"book", smallBook}, {"pgn", "1. e4 *"}, {"cfg", "BOOK=book\n"}, {"empty", ""}};
     for (const auto& [name, text] : files) directory.write(name, text);
     const auto path = [&](const char* name) { return directory.path(name); };
     const std::array<std::string, 3> cases[]{
@@ -104,6 +105,9 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
         {".", "book", path(".") + " is a directory, not a regular file"},
         {"pgn", "no/book", "Cannot write " + path("no/book")},
         {"pgn", "./pgn", "The book would overwrite " + path("pgn")},
+        {"pgn", "cfg", path("cfg") + " is not a book, and is left as it is"},
+        {"pgn", "empty", path("empty") + " is not a book, and is left as it is"},
+        {"pgn", ".", path(".") + " is a directory, not a regular file"},
     };
     for (const auto& [pgn, target, error] : cases) {
         EXPECT_THAT(build(pgn, 4, target), EndsWith("BOOKMAKE: Error: " + error + "\n"));

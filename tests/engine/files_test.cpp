@@ -12,8 +12,9 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
     for (const auto& [making, kind] :
          {std::pair{"mkfifo", "a named pipe"}, {"mkdir", "a directory"}}) {
         const EngineDirectory directory("BOOK=odd LOGFILE=odd");
-        directory.write("commands",
-                        "xboard\nnew\nresult 1-0\nload odd\ncreatebook odd new.book 4\nquit\n");
+        directory.write("games.pgn", "1. e4 e5 1-0\n");
+        directory.write("commands", "xboard\nnew\nresult 1-0\nload odd\ncreatebook odd new.book 4\n"
+                                    "createbook games.pgn odd 4\nquit\n");
         const auto [exitCode, output] = runCommand(
             std::string(making) + " odd; " + boundedEngineCommand + " <commands", directory.path());
 
@@ -23,7 +24,7 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
                   2);
         EXPECT_THAT(output, HasSubstr("Error: the game is not logged: " + refusal + "\n"));
         EXPECT_THAT(output, HasSubstr("Error: " + refusal + "\nLoaded Games: 0\n"));
-        EXPECT_THAT(output, HasSubstr("BOOKMAKE: Error: " + refusal + "\n"));
+        EXPECT_EQ(occurrences(output, "BOOKMAKE: Error: " + refusal + "\n"), 2);
         EXPECT_EQ(exitCode, 0);
     }
 }
