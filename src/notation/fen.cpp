@@ -77,25 +77,28 @@ std::string writeFen(const Board& board, const CastlingRights& rights, Square en
 
 } // namespace
 
-// Ranks are counted off by their squares alone, so the slashes do not matter.
+// Ranks are counted off by their squares, so the slashes may be left out; but one that stands
+// elsewhere than between two ranks means that a rank is short or long.
 bool Board::parseFenPlacement(std::string_view placement) {
-    int file = FileA;
-    int rank = Rank8;
+    int squaresRead = 0;
+    bool atRankEnd = false;
     for (const char symbol : placement) {
-        if (symbol == '/') continue;
+        if (symbol == '/') {
+            if (!atRankEnd) return false;
+            atRankEnd = false;
+            continue;
+        }
         const bool isDigit = symbol >= '0' && symbol <= '9';
+        const int width = isDigit ? symbol - '0' : 1;
+        const int file = squaresRead % boardWidth;
+        if (squaresRead == squareCount || file + width > boardWidth) return false;
         if (const auto piece = pieceFromLetter(symbol)) {
-            const Square square = squareAt(file, rank);
-            if (!isOnBoard(square) || isOccupied(square)) return false;
-            addPiece(*piece, square);
+            addPiece(*piece, squareAt(file, Rank8 - squaresRead / boardWidth));
         }
-        file += isDigit ? symbol - '0' : 1;
-        if (isDigit ? file == boardWidth : file >= boardWidth) {
-            file = FileA;
-            --rank;
-        }
+        squaresRead += width;
+        if (width > 0) atRankEnd = squaresRead % boardWidth == 0 && squaresRead < squareCount;
     }
-    return true;
+    return squaresRead == squareCount;
 }
 
 bool Board::setFromFen(std::string_view fen) {

@@ -90,7 +90,9 @@ TEST(Uci, ABadPositionOrMoveLeavesASoundBoard) {
                   "UCICONTROLLER: Illegal Move List\n");
         EXPECT_EQ(engine.bestMove("go"), "e4d5");
     }
-    for (const std::string fen : {"", "k7/8 w", "8/8/8/8/8/8/8/K7 w - - moves a1a2"}) {
+    for (const std::string fen :
+         {"", "k7/8 w", "8/8/8/8/8/8/8/K7 w - - moves a1a2",
+          "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1 moves e2e4"}) {
         EXPECT_EQ(engine.ask("position fen " + fen), "UCICONTROLLER: Invalid FEN string\n");
     }
     EXPECT_EQ(engine.ask("position\nposition other moves e1f1"), "");

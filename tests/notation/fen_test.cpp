@@ -17,11 +17,28 @@ TEST(Fen, IsReadLenientlyAndWrittenInTheEnginesDialect) {
 }
 
 TEST(Fen, ARefusedTextLeavesTheBoardAlone) {
-    for (const char* fen : {"", "8 w -", "8 w - - 0", "8 w KQX -", "8 w - e", "8 w - i3",
-                            "9k w - -", "88888888k w - -", "kk69k w - -"}) {
+    for (const char* fen :
+         {"", "8/8/8/8/8/8/8/8 w -", "8/8/8/8/8/8/8/8 w - - 0", "8/8/8/8/8/8/8/8 w KQX -",
+          "8/8/8/8/8/8/8/8 w - e", "8/8/8/8/8/8/8/8 w - i3", "9k w - -", "88888888k w - -",
+          "kk69k w - -"}) {
         Board board = Board::initialPosition();
         EXPECT_FALSE(board.setFromFen(fen)) << fen;
         EXPECT_EQ(board, Board::initialPosition());
+    }
+}
+
+TEST(Fen, ARankOfTheWrongLengthIsRefused) {
+    for (const char* placement : {
+             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR",
+             "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+             "rnbqkbnr/pppppppp/8/54/8/8/PPPPPPPP/RNBQKBNR",
+             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN",
+             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP",
+             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/",
+             "rnbqkbnr//pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+             "/rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+         }) {
+        EXPECT_FALSE(Board().setFromFen(std::string(placement) + " w KQkq - 0 1")) << placement;
     }
 }
 
