@@ -28,8 +28,9 @@ void WinboardController::handleComputer(Words /*arguments*/) {
     matchInfo.opponentIsComputer = true;
 }
 
+// A name may hold blanks, as a person's or an engine's with its version does.
 void WinboardController::handleName(Words arguments) {
-    if (arguments.size() == 1) matchInfo.opponentName = arguments[0];
+    if (!arguments.empty()) matchInfo.opponentName = join(arguments);
 }
 
 void WinboardController::handleIcs(Words arguments) {

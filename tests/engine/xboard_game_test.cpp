@@ -266,13 +266,13 @@ TEST_F(Pondering, ABookMoveLeavesNothingToPonderOrToHint) {
 
 TEST(XboardLog, HoldsEachGameOnceAndFromWhereItBegan) {
     XboardEngine engine;
-    engine.ask("name \"Guest\"\nname Two Words\nrating 2100 1900\nics "
+    engine.ask("name Guest\nname \"Fairy-Max\" 5.0b\nname\nrating 2100 1900\nics "
                "host\nforce\ne4\ne5\nNc3\nundo\nNf3\n"
                "result 1-0 {Black resigns}\nresult 0-1\n"
                "new\nforce\nd4\nsetboard k7/8/8/8/8/8/7P/K7 b - - 3 "
                "30\nplayother\nforce\nKb8\nh4\nresult *");
     EXPECT_EQ(engine.directory.read("games.pgn"), R"([Event "host"]
-[White "\"Guest\""]
+[White "\"Fairy-Max\" 5.0b"]
 [Black "Torvahollen"]
 [Result "1-0"]
 [WhiteElo "1900"]
