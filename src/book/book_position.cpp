@@ -6,6 +6,14 @@
 #include <algorithm>
 
 namespace torva {
+namespace {
+
+// In whole percent, rounded down. Integers keep 29 of 100 from coming out as 28.
+std::int64_t shareOf(std::int32_t count, std::int32_t visits) {
+    return visits > 0 ? std::int64_t{count} * 100 / visits : 0;
+}
+
+} // namespace
 
 void BookPosition::addMove(Move move) {
     ++visits;
@@ -21,8 +29,7 @@ std::string BookPosition::formatCandidates(const Board& board) const {
     constexpr int largestOmittedShare = 10;
     std::string text = "( ";
     for (const auto& [move, count] : moves) {
-        const double fraction = visits > 0 ? static_cast<double>(count) / visits : 0;
-        const auto share = static_cast<std::int64_t>(fraction * 100);
+        const std::int64_t share = shareOf(count, visits);
         if (share > largestOmittedShare) {
             text += moveToSan(move, board) + "(" + toString(share) + "%) ";
         }
@@ -33,8 +40,8 @@ std::string BookPosition::formatCandidates(const Board& board) const {
 std::string BookPosition::formatListing(const Board& board) const {
     std::string text;
     for (const auto& [move, count] : moves) {
-        const std::int64_t share = visits > 0 ? std::int64_t{count} * 100 / visits : 0;
-        text += " Move: " + moveToSan(move, board) + " Prob: " + toString(share) + "%\n";
+        text += " Move: " + moveToSan(move, board) + " Prob: " + toString(shareOf(count, visits)) +
+                "%\n";
     }
     return text;
 }

@@ -156,9 +156,9 @@ TEST_F(Book, ADamagedEntryIsNeverPlayed) {
               " Move: d4 Prob: 0%\n Move: c4 Prob: 0%\n Move: e4 Prob: 0%\n");
 }
 
-TEST_F(Book, TheTwoListingsRoundInTheirOwnWays) {
+TEST_F(Book, BothListingsGiveTheSameShares) {
     const BookPosition position{{{move("e4"), 61}, {move("d4"), 29}, {move("c4"), 10}}, 100};
-    EXPECT_EQ(position.formatCandidates(start), "( e4(61%) d4(28%) )");
+    EXPECT_EQ(position.formatCandidates(start), "( e4(61%) d4(29%) )");
     EXPECT_EQ(position.formatListing(start),
               " Move: e4 Prob: 61%\n Move: d4 Prob: 29%\n Move: c4 Prob: 10%\n");
 }
