@@ -9,6 +9,8 @@
 namespace torva {
 namespace {
 
+constexpr int spinMinimum = 1;
+
 // An option that stands for one of the player's settings.
 struct SettingOption {
     enum class Type { Check, String, Spin };
@@ -17,7 +19,7 @@ struct SettingOption {
     Type type;
     const char* defaultKey; // In the configuration file.
     Setting setting;
-    int maximum = 0;    // Of a spin option; the minimum is always 1.
+    int maximum = 0;    // Of a spin option; the minimum is always spinMinimum.
     int entryBytes = 0; // Set if the value is a table's size in megabytes.
 };
 
@@ -47,12 +49,15 @@ std::string describe(const SettingOption& option, const std::string& defaultValu
     case String: return "string default " + defaultValue;
     case Spin: break;
     }
-    return "spin default " + defaultValue + " min 1 max " + toString(option.maximum);
+    return "spin default " + defaultValue + " min " + toString(spinMinimum) + " max " +
+           toString(option.maximum);
 }
 
+// A spin value is held to the range that "uci" announces.
 int settingValue(const SettingOption& option, std::string_view word) {
     if (option.type == Check) return parseSwitch(word);
-    const int number = parseDecimal(word);
+    int number = parseDecimal(word);
+    if (option.type == Spin) number = std::clamp(number, spinMinimum, option.maximum);
     if (option.entryBytes > 0) return entriesForMegabytes(number, option.entryBytes);
     return option.setting == Setting::NullDepth ? nullDepthForPlies(number) : number;
 }

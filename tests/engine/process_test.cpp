@@ -55,7 +55,7 @@ TEST(StartUp, FailsWithoutAGoodConfiguration) {
 
 #ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.
 TEST(Memory, ALackOfItIsReportedAndKeepsTheOldTable) {
-    const std::string limited = "ulimit -v 1000000; " + engineCommand;
+    const std::string limited = "ulimit -v 500000; " + engineCommand;
     const auto [exitCode, output] = runCommand(limited, EngineDirectory("TRANSSIZE=4000").path());
     EXPECT_THAT(output,
                 EndsWith("ENGINE: Error: Not Enough Memory for the Hash Tables: ABORTING\n"));

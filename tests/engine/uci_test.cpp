@@ -113,9 +113,11 @@ TEST(Uci, OnlyTheLastPositionCommandCountsForRepetitions) {
 TEST(Uci, SearchOptionsChangeTheSearch) {
     UciEngine engine("SHOWTHINKING=true");
     const auto nodesAfter = [&](const std::string& option) {
+        // White has no pawns, so material often stands a pawn above beta, where lazy evaluation
+        // acts.
         engine.send("setoption name " + option +
                     "\nsetoption name Clear Hash\n"
-                    "position startpos moves e2e4 d7d5\ngo infinite");
+                    "position fen rnbqkbnr/pppppppp/8/8/8/8/8/RNBQKBNR w KQkq - 0 1\ngo infinite");
         engine.readThrough("info depth 6 ");
         std::string nodes = engine.readAfter(" nodes ");
         engine.bestMove("stop");
@@ -127,12 +129,19 @@ TEST(Uci, SearchOptionsChangeTheSearch) {
         EXPECT_EQ(nodesAfter(idle), nodes) << idle;
     }
     for (const char* option :
-         {"LazyEvaluationSelectivity value 0", "LazyEvaluation value false",
+         {"LazyEvaluationSelectivity value 1", "LazyEvaluation value false",
           "AspirationWindow value 1", "AspirationEnabled value false", "NullDepth value 1",
           "NullMove value false", "IterativeDeepeningStart value 4"}) {
         const std::string before = std::exchange(nodes, nodesAfter(option));
         EXPECT_NE(nodes, before) << option;
     }
+}
+
+TEST(Uci, ASpinValueIsHeldToTheAnnouncedRange) {
+    UciEngine engine("SHOWTHINKING=true");
+    engine.send("setoption name IterativeDeepeningStart value 12\ngo infinite");
+    EXPECT_THAT(engine.readAfter("info depth "), StartsWith("10 "));
+    engine.bestMove("stop");
 }
 
 TEST(Uci, PlaysFromANewBookUnlessItIsSwitchedOff) {
