@@ -2,6 +2,7 @@
 #include "app/engine.h"
 #include "platform/console.h"
 #include "protocol/identity.h"
+#include "search/settings.h"
 #include "util/text.h"
 
 #include <cstdlib>
@@ -47,6 +48,10 @@ void Engine::initialize() {
     if (FileProblem problem; !store.loadConfigFile(configFile, problem)) {
         const bool told = problem && !problem.missing;
         abortStartUp("Invalid Configuration File" + (told ? ": " + problem.text : ""));
+    }
+    if (const auto missing = addMissingDefaults(store); !missing.empty()) {
+        writeStdout("ENGINE: Warning: Configuration File Lacks " + join(missing, ", ") +
+                    ": Using Their Defaults\n");
     }
     initEngineTables();
 

@@ -17,6 +17,14 @@ int nullDepthForPlies(int plies) {
     return std::clamp(plies, 0, infiniteScore) * onePly;
 }
 
+std::vector<std::string> addMissingDefaults(SettingsStore& store) {
+    std::vector<std::string> missing;
+    for (const auto& [key, value] : configurationDefaults) {
+        if (store.insert(key, value)) missing.emplace_back(key);
+    }
+    return missing;
+}
+
 EngineSettings readEngineSettings(const SettingsStore& store) {
     const auto flag = [&](const char* key) { return parseSwitch(store.getSetting(key)); };
     const auto number = [&](const char* key) { return parseDecimal(store.getSetting(key)); };

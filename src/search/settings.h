@@ -6,6 +6,8 @@
 #include <array>
 #include <atomic>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace torva {
 
@@ -82,5 +84,26 @@ struct EngineSettings {
 };
 
 EngineSettings readEngineSettings(const SettingsStore& store);
+
+struct ConfigurationDefault {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Every key of the configuration file, with the value that the shipped torva.cfg gives it, in the
+// file's order.
+inline constexpr std::array<ConfigurationDefault, 24> configurationDefaults{{
+    {"CONTROLLER", "winboard"}, {"DISPLAY", "crafty"}, {"SHOWTHINKING", "true"},
+    {"TIME", "level 0 5 0"},    {"USETIMING", "true"}, {"PONDER", "false"},
+    {"BOOK", "torva.book"},     {"USEBOOK", "true"},   {"LOGFILE", "games.pgn"},
+    {"TRANSENABLED", "true"},   {"TRANSSIZE", "64"},   {"PTRANSSIZE", "2"},
+    {"EVALCACHESIZE", "8"},     {"IDSTART", "1"},      {"CONTEMPT", "0"},
+    {"PVSENABLED", "true"},     {"LAZYEVAL", "true"},  {"LAZYWINDOW", "3"},
+    {"ASPIRATION", "true"},     {"ASPWINDOW", "50"},   {"NULLENABLED", "true"},
+    {"NULLDEPTH", "2"},         {"EXTFUTILE", "500"},  {"RAZOR", "900"},
+}};
+
+// Gives each key that the store lacks its default, and names those keys in the file's order.
+std::vector<std::string> addMissingDefaults(SettingsStore& store);
 
 } // namespace torva

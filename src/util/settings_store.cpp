@@ -30,4 +30,8 @@ std::string SettingsStore::getSetting(std::string_view name) const {
     return found == values.end() ? "unknown" : found->second;
 }
 
+bool SettingsStore::insert(std::string_view name, std::string_view value) {
+    return values.emplace(name, value).second;
+}
+
 } // namespace torva

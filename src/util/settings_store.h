@@ -24,6 +24,9 @@ public:
     // The value exactly as written, or "unknown".
     std::string getSetting(std::string_view name) const;
 
+    // Adds the value unless the name has one; true if it did.
+    bool insert(std::string_view name, std::string_view value);
+
 private:
     std::map<std::string, std::string, std::less<>> values;
 };

@@ -37,6 +37,24 @@ TEST(StartUp, TheDefaultsOrAnUnknownControllerGiveACleanPrompt) {
     }
 }
 
+TEST(StartUp, NamesTheKeysThatTheConfigurationLacksAndUsesTheirDefaults) {
+    const EngineDirectory directory("USEBOOK=false");
+    std::string configuration = directory.read("torva.cfg");
+    for (const char* key : {"TRANSSIZE=", "USETIMING=", "PONDER="}) {
+        const std::size_t start = configuration.find(std::string("\n") + key);
+        configuration.erase(start, configuration.find('\n', start + 1) - start);
+    }
+    directory.write("torva.cfg", configuration);
+
+    Process engine(engineCommand, directory.path());
+    ASSERT_THAT(engine.readThrough("<match>: "),
+                AllOf(HasSubstr("*** Initializing Engine\nENGINE: Warning: Configuration File "
+                                "Lacks USETIMING, PONDER, TRANSSIZE: Using Their Defaults\n"),
+                      HasSubstr("(Size: 64MB)")));
+    engine.send("xboard\nlevel 0 0:01 0\ngo");
+    EXPECT_THAT(engine.readAfter("\nmove "), MatchesRegex("[a-hNBRQKO].*"));
+}
+
 TEST(StartUp, FailsWithoutAGoodConfiguration) {
     const std::string invalid = "ENGINE: Error: Invalid Configuration File";
     const std::pair<std::string, std::string> cases[]{

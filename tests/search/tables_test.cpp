@@ -5,6 +5,9 @@
 #include "search/transposition_table.h"
 #include "support/chess.h"
 #include "support/matchers.h"
+#include "support/scratch_directory.h"
+
+#include <sstream>
 
 namespace torva {
 namespace {
@@ -52,6 +55,21 @@ TEST(TableSizes, AreClampedToWhatCanBeUsed) {
     for (const int megabytes : {-1, 0, 1}) EXPECT_EQ(entriesForMegabytes(megabytes, 24), 43690);
     EXPECT_EQ(entriesForMegabytes(64, 24), 2796202);
     EXPECT_EQ(entriesForMegabytes(4096, 32), 4095 * 32768);
+}
+
+TEST(Configuration, TheDefaultsAreTheShippedFilesValues) {
+    std::vector<std::pair<std::string, std::string>> shipped;
+    std::istringstream file(readFile(TORVA_SOURCE_DIR "/data/torva.cfg"));
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t equals = line.find('=');
+        shipped.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    }
+    ASSERT_EQ(shipped.size(), configurationDefaults.size());
+    for (std::size_t line = 0; line < shipped.size(); ++line) {
+        EXPECT_EQ(shipped[line].first, configurationDefaults[line].key);
+        EXPECT_EQ(shipped[line].second, configurationDefaults[line].value);
+    }
 }
 
 class DrawRulesTest : public testing::Test {
