@@ -13,7 +13,8 @@ void torva::fuzz(std::string_view input) {
     const Board board = Board::initialPosition();
     for (const auto& [key, position] : *positions) {
         OpeningBook book;
-        require(book.load(fileHolding(encodeBook({{board.zobristKey, position}}))));
+        FileProblem problem;
+        require(book.load(fileHolding(encodeBook({{board.zobristKey, position}})), problem));
         if (const Move move = book.pickMove(board, static_cast<std::uint32_t>(key))) {
             requireSoundMove(board, move);
         }

@@ -4,7 +4,8 @@
 
 void torva::fuzz(std::string_view input) {
     SettingsStore store;
-    if (!store.loadConfigFile(fileHolding(input))) return;
+    FileProblem problem;
+    if (!store.loadConfigFile(fileHolding(input), problem)) return;
 
     const EngineSettings settings = readEngineSettings(store);
     require(settings.transpositionEntries > 0 && settings.evalCacheEntries > 0 &&

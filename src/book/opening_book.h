@@ -14,10 +14,6 @@ public:
     // Replaces the book by the file's. On false the book is empty, and the problem says what was
     // wrong with the file itself, if anything was.
     bool load(const std::string& path, FileProblem& problem);
-    bool load(const std::string& path) {
-        FileProblem ignored;
-        return load(path, ignored);
-    }
 
     std::size_t size() const { return positions.size(); }
 

@@ -12,9 +12,5 @@ namespace torva {
 // then says why. The reader knows tags, move numbers, moves and results, but no comments,
 // annotations or variations.
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem);
-inline bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games) {
-    FileProblem ignored;
-    return loadPgnFile(path, games, ignored);
-}
 
 } // namespace torva

@@ -16,10 +16,6 @@ public:
     // False if the file cannot be read, or at its first line without both a name and a value. The
     // problem then says what was wrong with the file itself, if anything was.
     bool loadConfigFile(const std::string& path, FileProblem& problem);
-    bool loadConfigFile(const std::string& path) {
-        FileProblem ignored;
-        return loadConfigFile(path, ignored);
-    }
 
     // The value exactly as written, or "unknown".
     std::string getSetting(std::string_view name) const;

@@ -43,7 +43,8 @@ protected:
     }
 
     void loadForStartPosition(const BookPosition& position) {
-        ASSERT_TRUE(book.load(directory.write("book", encodeBook({{start.zobristKey, position}}))));
+        ASSERT_TRUE(book.load(directory.write("book", encodeBook({{start.zobristKey, position}})),
+                              problem));
     }
 
     Move move(const char* text) const { return moveFrom(text, start); }
@@ -51,6 +52,7 @@ protected:
     const Board start = Board::initialPosition();
     ScratchDirectory directory;
     OpeningBook book;
+    FileProblem problem;
 };
 
 TEST_F(Book, IsBuiltByteForByteAndReadBack) {
@@ -60,7 +62,7 @@ TEST_F(Book, IsBuiltByteForByteAndReadBack) {
                                "BOOKMAKE: Committing book to disk\nBOOKMAKE: Done.\n");
     EXPECT_EQ(directory.read("book"), smallBook);
 
-    ASSERT_TRUE(book.load(directory.path("book")));
+    ASSERT_TRUE(book.load(directory.path("book"), problem));
     EXPECT_EQ(book.findPosition(start), (BookPosition{{{move("e4"), 2}, {move("Nf3"), 1}}, 3}));
     EXPECT_FALSE(book.findPosition(boardAfter("e4 e5")));
 }
@@ -68,7 +70,7 @@ TEST_F(Book, IsBuiltByteForByteAndReadBack) {
 TEST_F(Book, MergesTranspositionsAndListsEarlierPliesFirst) {
     directory.write("pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. d4 *\n1. e4 *\n");
     build("pgn", 2'000'000'000);
-    ASSERT_TRUE(book.load(directory.path("book")));
+    ASSERT_TRUE(book.load(directory.path("book"), problem));
     EXPECT_EQ(book.findPosition(start),
               (BookPosition{{{move("Nf3"), 1}, {move("e4"), 1}, {move("d4"), 1}}, 3}));
 }
@@ -121,8 +123,8 @@ TEST_F(Book, ATruncatedOrForeignFileLeavesTheBookEmpty) {
     }
     EXPECT_FALSE(decoded(fromHex("00EFCCBA 00000000 0100000000000000 FFFFFF7F 01000000 FFFFFFFF")));
 
-    ASSERT_TRUE(book.load(directory.write("book", smallBook)));
-    EXPECT_FALSE(book.load(directory.write("book", "not a book")));
+    ASSERT_TRUE(book.load(directory.write("book", smallBook), problem));
+    EXPECT_FALSE(book.load(directory.write("book", "not a book"), problem));
     EXPECT_EQ(book.size(), 0);
 }
 

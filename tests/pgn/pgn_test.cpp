@@ -12,7 +12,10 @@ class Pgn : public testing::Test {
 protected:
     // Fills games, and gives what the reader printed.
     std::string read(const std::string& text) {
-        return outputOf([&] { EXPECT_TRUE(loadPgnFile(directory.write("in.pgn", text), games)); });
+        return outputOf([&] {
+            FileProblem problem;
+            EXPECT_TRUE(loadPgnFile(directory.write("in.pgn", text), games, problem));
+        });
     }
 
     ScratchDirectory directory;

@@ -25,7 +25,10 @@ std::vector<SignaturePosition> loadSignature() {
 
 std::unique_ptr<Player> freshPlayer() {
     SettingsStore store;
-    store.loadConfigFile(TORVA_SOURCE_DIR "/data/torva.cfg");
+    FileProblem problem;
+    if (!store.loadConfigFile(TORVA_SOURCE_DIR "/data/torva.cfg", problem)) {
+        throw std::runtime_error("cannot read the default configuration: " + problem.text);
+    }
     EngineSettings settings = readEngineSettings(store);
     settings.bookFile = TORVA_BOOK;
     settings.useBook = false;

@@ -53,8 +53,10 @@ TEST(BufferedReader, StopsAtALineLongerThanAnInputLine) {
 TEST(SettingsStore, KeepsNamesAndValuesAsWritten) {
     const ScratchDirectory directory;
     SettingsStore store;
+    FileProblem problem;
     ASSERT_TRUE(store.loadConfigFile(
-        directory.write("cfg", "# A=1\n\nSIZE=32\r\nSIZE=64\nKIND==uci=x\nPONDER = true\nlast=1")));
+        directory.write("cfg", "# A=1\n\nSIZE=32\r\nSIZE=64\nKIND==uci=x\nPONDER = true\nlast=1"),
+        problem));
     EXPECT_EQ(store.getSetting("SIZE"), "64");
     EXPECT_EQ(store.getSetting("KIND"), "uci");
     EXPECT_EQ(store.getSetting("PONDER "), " true");
