@@ -8,11 +8,12 @@ void torva::fuzz(std::string_view input) {
     if (!store.loadConfigFile(fileHolding(input), problem)) return;
 
     const EngineSettings settings = readEngineSettings(store);
-    require(settings.transpositionEntries > 0 && settings.evalCacheEntries > 0 &&
-            settings.pawnTransEntries > 0 && nullDepthForPlies(settings.nullDepth) >= 0);
+    require(settings[Setting::TranspositionEntries] > 0 &&
+            settings[Setting::EvalCacheEntries] > 0 && settings[Setting::PawnTransEntries] > 0 &&
+            settings[Setting::NullDepth] >= 0);
 
     Clock clock;
-    clock.parseTimeControl(store.getSetting("TIME"));
+    clock.parseTimeControl(configuredText(store, Setting::TimeControl));
     clock.stop(1);
     require(allocateTime(clock, {}) >= 0 && !clock.format().empty());
 }

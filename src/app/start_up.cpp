@@ -16,17 +16,18 @@ constexpr const char* configFile = "torva.cfg";
     exitWithMessage("ENGINE: Error: " + reason + ": ABORTING\n", EXIT_FAILURE);
 }
 
-void reportTable(const std::string& name, int entries, int entryBytes) {
-    const double megabytes = static_cast<double>(entries) * entryBytes / bytesPerMegabyte;
+void reportTable(const std::string& name, const EngineSettings& settings, Setting size) {
+    const int entries = settings[size];
+    const double megabytes =
+        static_cast<double>(entries) * declarationOf(size).entryBytes / bytesPerMegabyte;
     writeStdout("*** " + name + ": (Entries: " + toString(entries) +
                 ") (Size: " + toString(megabytes) + "MB)\n");
 }
 
 void reportStartUp(const EngineSettings& settings, const OpeningBook& book) {
-    reportTable("Depth-Replace Transposition Table", settings.transpositionEntries,
-                transpositionEntryBytes);
-    reportTable("Full Evaluation Cache", settings.evalCacheEntries, evalCacheEntryBytes);
-    reportTable("Pawn Evaluation Cache", settings.pawnTransEntries, pawnHashEntryBytes);
+    reportTable("Depth-Replace Transposition Table", settings, Setting::TranspositionEntries);
+    reportTable("Full Evaluation Cache", settings, Setting::EvalCacheEntries);
+    reportTable("Pawn Evaluation Cache", settings, Setting::PawnTransEntries);
     writeStdout("*** Opening Book Positions: " + toString(book.size()) + "\n\n");
     writeStdout("*** Enter command \"help\" for instructions on usage\n");
     writeStdout("*** Usage under XBoard/WinBoard is highly recommended\n\n");
@@ -62,7 +63,7 @@ void Engine::initialize() {
         }
     }
 
-    const bool uci = store.getSetting("CONTROLLER") == "uci";
+    const bool uci = configuredText(store, Setting::Controller) == "uci";
     currentController = &getController(uci ? ControllerKind::Uci : ControllerKind::Winboard);
     reportStartUp(settings, currentController->getPlayer().book());
     currentController->initialize(store);

@@ -6,29 +6,9 @@
 namespace torva {
 
 bool Player::configure(const EngineSettings& configuration) {
-    const std::initializer_list<std::pair<Setting, int>> values{
-        {Setting::ShowThinking, configuration.showThinking},
-        {Setting::TranspositionEntries, configuration.transpositionEntries},
-        {Setting::TranspositionEnabled, configuration.transpositionEnabled},
-        {Setting::UseTiming, configuration.useTiming},
-        {Setting::NullDepth, nullDepthForPlies(configuration.nullDepth)},
-        {Setting::UseBook, configuration.useBook},
-        {Setting::Display, static_cast<int>(configuration.displayKind)},
-        {Setting::IterativeDeepeningStart, configuration.iterativeDeepeningStart},
-        {Setting::Contempt, configuration.contempt},
-        {Setting::PvsEnabled, configuration.pvsEnabled},
-        {Setting::PawnTransEntries, configuration.pawnTransEntries},
-        {Setting::EvalCacheEntries, configuration.evalCacheEntries},
-        {Setting::LazyEvaluation, configuration.lazyEvaluation},
-        {Setting::LazyWindow, configuration.lazyWindow},
-        {Setting::AspirationEnabled, configuration.aspirationEnabled},
-        {Setting::AspirationWindow, configuration.aspirationWindow},
-        {Setting::ExtendedFutilityWindow, configuration.extendedFutilityWindow},
-        {Setting::RazorPoint, configuration.razorPoint},
-        {Setting::NullEnabled, configuration.nullEnabled},
-    };
-    for (const auto& [setting, value] : values) {
-        if (!setOption(setting, value)) return false;
+    for (const SettingDeclaration& declaration : settingTable) {
+        if (declaration.type == SettingType::Text) continue;
+        if (!setOption(declaration.setting, configuration[declaration.setting])) return false;
     }
     loadBook(configuration.bookFile);
     return true;

@@ -6,6 +6,18 @@
 #include <algorithm>
 
 namespace torva {
+namespace {
+
+constexpr bool inTheOrderOfTheEnum() {
+    for (std::size_t index = 0; index < settingTable.size(); ++index) {
+        if (static_cast<std::size_t>(settingTable[index].setting) != index) return false;
+    }
+    return true;
+}
+
+static_assert(inTheOrderOfTheEnum(), "settingTable is indexed by Setting");
+
+} // namespace
 
 int entriesForMegabytes(int megabytes, int entryBytes) {
     constexpr int largestTable = 4095;
@@ -13,44 +25,49 @@ int entriesForMegabytes(int megabytes, int entryBytes) {
     return static_cast<int>(size * bytesPerMegabyte / entryBytes);
 }
 
-int nullDepthForPlies(int plies) {
-    return std::clamp(plies, 0, infiniteScore) * onePly;
+int storedValue(Setting setting, int number) {
+    const SettingDeclaration& declaration = declarationOf(setting);
+    switch (declaration.type) {
+    case SettingType::Plies: return std::clamp(number, 0, infiniteScore) * onePly;
+    case SettingType::Megabytes: return entriesForMegabytes(number, declaration.entryBytes);
+    default: return number;
+    }
+}
+
+int storedValue(Setting setting, std::string_view text) {
+    switch (declarationOf(setting).type) {
+    case SettingType::Text: return 0;
+    case SettingType::Switch: return parseSwitch(text);
+    case SettingType::Style:
+        return static_cast<int>(text == "crafty" ? DisplayKind::Crafty : DisplayKind::Legacy);
+    default: return storedValue(setting, parseDecimal(text));
+    }
+}
+
+std::string configuredText(const SettingsStore& store, Setting setting) {
+    return store.getSetting(declarationOf(setting).key);
+}
+
+int configuredValue(const SettingsStore& store, Setting setting) {
+    return storedValue(setting, configuredText(store, setting));
 }
 
 std::vector<std::string> addMissingDefaults(SettingsStore& store) {
     std::vector<std::string> missing;
-    for (const auto& [key, value] : configurationDefaults) {
-        if (store.insert(key, value)) missing.emplace_back(key);
+    for (const SettingDeclaration& declaration : settingTable) {
+        if (store.insert(declaration.key, declaration.defaultValue)) {
+            missing.emplace_back(declaration.key);
+        }
     }
     return missing;
 }
 
 EngineSettings readEngineSettings(const SettingsStore& store) {
-    const auto flag = [&](const char* key) { return parseSwitch(store.getSetting(key)); };
-    const auto number = [&](const char* key) { return parseDecimal(store.getSetting(key)); };
-    const bool crafty = store.getSetting("DISPLAY") == "crafty";
-    return {
-        .bookFile = store.getSetting("BOOK"),
-        .showThinking = flag("SHOWTHINKING"),
-        .transpositionEnabled = flag("TRANSENABLED"),
-        .useTiming = flag("USETIMING"),
-        .useBook = flag("USEBOOK"),
-        .pvsEnabled = flag("PVSENABLED"),
-        .lazyEvaluation = flag("LAZYEVAL"),
-        .aspirationEnabled = flag("ASPIRATION"),
-        .nullEnabled = flag("NULLENABLED"),
-        .transpositionEntries = entriesForMegabytes(number("TRANSSIZE"), transpositionEntryBytes),
-        .nullDepth = number("NULLDEPTH"),
-        .displayKind = crafty ? DisplayKind::Crafty : DisplayKind::Legacy,
-        .iterativeDeepeningStart = number("IDSTART"),
-        .contempt = number("CONTEMPT"),
-        .pawnTransEntries = entriesForMegabytes(number("PTRANSSIZE"), pawnHashEntryBytes),
-        .evalCacheEntries = entriesForMegabytes(number("EVALCACHESIZE"), evalCacheEntryBytes),
-        .lazyWindow = number("LAZYWINDOW"),
-        .aspirationWindow = number("ASPWINDOW"),
-        .extendedFutilityWindow = number("EXTFUTILE"),
-        .razorPoint = number("RAZOR"),
-    };
+    EngineSettings settings{.bookFile = configuredText(store, Setting::BookFile)};
+    for (const SettingDeclaration& declaration : settingTable) {
+        settings[declaration.setting] = configuredValue(store, declaration.setting);
+    }
+    return settings;
 }
 
 } // namespace torva

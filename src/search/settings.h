@@ -11,38 +11,42 @@
 
 namespace torva {
 
+// Every key of the configuration file, in the file's order, which is also that of settingTable.
 enum class Setting {
-    ShowThinking,
-    TranspositionEntries,
-    TranspositionEnabled,
-    UseTiming,
-    NullDepth, // In eighths of a ply.
-    UseBook,
+    Controller,
     Display,
+    ShowThinking,
+    TimeControl,
+    UseTiming,
+    Ponder,
+    BookFile,
+    UseBook,
+    LogFile,
+    TranspositionEnabled,
+    TranspositionEntries,
+    PawnTransEntries,
+    EvalCacheEntries,
     IterativeDeepeningStart,
     Contempt,
     PvsEnabled,
-    PawnTransEntries,
-    EvalCacheEntries,
     LazyEvaluation,
     LazyWindow,
     AspirationEnabled,
     AspirationWindow,
+    NullEnabled,
+    NullDepth,              // In eighths of a ply.
     ExtendedFutilityWindow, // Stored and shown, like the next one, but read by no search.
     RazorPoint,
-    NullEnabled,
 };
 
-// A player's settings. Each is an atomic, so a command may change it beside a search.
-class Settings {
-public:
-    int operator[](Setting setting) const {
-        return values[static_cast<std::size_t>(setting)].load(std::memory_order_relaxed);
-    }
-    void set(Setting setting, int value) { values[static_cast<std::size_t>(setting)] = value; }
-
-private:
-    std::array<std::atomic<int>, static_cast<std::size_t>(Setting::NullEnabled) + 1> values{};
+// How a setting's text becomes the value that a player stores.
+enum class SettingType {
+    Text,      // Kept as written, for the controllers; a player stores nothing.
+    Switch,    // On only for "true".
+    Number,    // A decimal number.
+    Plies,     // A depth in plies, stored in eighths of a ply; a negative one counts as 0.
+    Megabytes, // A table's size, stored as its number of entries.
+    Style,     // Of the thinking: "crafty" for the table, anything else for plain lines.
 };
 
 // The bytes that an entry counts as when megabytes are turned into entries. The entry counts shape
@@ -53,55 +57,107 @@ inline constexpr int pawnHashEntryBytes = 32;
 
 inline constexpr int bytesPerMegabyte = 1 << 20;
 
+// What "uci" announces for a setting, if anything.
+struct UciOption {
+    enum class Type { None, Check, String, Spin };
+
+    // The least value of every spin option.
+    static constexpr int spinMinimum = 1;
+
+    std::string_view name;
+    Type type = Type::None;
+    int spinMaximum = 0; // A spin value is held to the range from spinMinimum to this.
+};
+
+struct SettingDeclaration {
+    Setting setting;
+    std::string_view key;
+    SettingType type;
+    std::string_view defaultValue; // The shipped torva.cfg's, given to a key that a file lacks.
+    UciOption option{};
+    int entryBytes = 0; // Of a table whose size is given in megabytes.
+};
+
+// One entry for each setting, in the order of the enum.
+inline constexpr auto settingTable = [] {
+    using enum Setting;
+    using enum SettingType;
+    using enum UciOption::Type;
+    // clang-format off
+    return std::to_array<SettingDeclaration>({
+        {Controller, "CONTROLLER", Text, "winboard"},
+        {Display, "DISPLAY", Style, "crafty"},
+        {ShowThinking, "SHOWTHINKING", Switch, "true"},
+        {TimeControl, "TIME", Text, "level 0 5 0"},
+        {UseTiming, "USETIMING", Switch, "true"},
+        {Ponder, "PONDER", Switch, "false", {"Ponder", Check}},
+        {BookFile, "BOOK", Text, "torva.book", {"BookFile", String}},
+        {UseBook, "USEBOOK", Switch, "true", {"OwnBook", Check}},
+        {LogFile, "LOGFILE", Text, "games.pgn"},
+        {TranspositionEnabled, "TRANSENABLED", Switch, "true"},
+        {TranspositionEntries, "TRANSSIZE", Megabytes, "64", {"Hash", Spin, 1024},
+         transpositionEntryBytes},
+        {PawnTransEntries, "PTRANSSIZE", Megabytes, "2", {"PawnTranspositionTableSize", Spin, 64},
+         pawnHashEntryBytes},
+        {EvalCacheEntries, "EVALCACHESIZE", Megabytes, "8", {"EvaluationCacheSize", Spin, 64},
+         evalCacheEntryBytes},
+        {IterativeDeepeningStart, "IDSTART", Number, "1", {"IterativeDeepeningStart", Spin, 10}},
+        {Contempt, "CONTEMPT", Number, "0", {"Contempt", String}},
+        {PvsEnabled, "PVSENABLED", Switch, "true"},
+        {LazyEvaluation, "LAZYEVAL", Switch, "true", {"LazyEvaluation", Check}},
+        {LazyWindow, "LAZYWINDOW", Number, "3", {"LazyEvaluationSelectivity", Spin, 9}},
+        {AspirationEnabled, "ASPIRATION", Switch, "true", {"AspirationEnabled", Check}},
+        {AspirationWindow, "ASPWINDOW", Number, "50", {"AspirationWindow", Spin, 900}},
+        {NullEnabled, "NULLENABLED", Switch, "true", {"NullMove", Check}},
+        {NullDepth, "NULLDEPTH", Plies, "2", {"NullDepth", String}},
+        {ExtendedFutilityWindow, "EXTFUTILE", Number, "500", {"ExtendedFutilityWindow", Spin, 900}},
+        {RazorPoint, "RAZOR", Number, "900", {"Razor", Spin, 2000}},
+    });
+    // clang-format on
+}();
+
+constexpr const SettingDeclaration& declarationOf(Setting setting) {
+    return settingTable[static_cast<std::size_t>(setting)];
+}
+
+// A player's value for each setting that is no text. Each is an atomic, so a command may change it
+// beside a search.
+class Settings {
+public:
+    int operator[](Setting setting) const {
+        return values[static_cast<std::size_t>(setting)].load(std::memory_order_relaxed);
+    }
+    void set(Setting setting, int value) { values[static_cast<std::size_t>(setting)] = value; }
+
+private:
+    std::array<std::atomic<int>, settingTable.size()> values{};
+};
+
 // Sizes are clamped to the range from 1 to 4095 megabytes.
 int entriesForMegabytes(int megabytes, int entryBytes);
 
-// The value of Setting::NullDepth for a reduction in plies. A negative one counts as 0.
-int nullDepthForPlies(int plies);
+// The value that a player stores for a setting given as a number.
+int storedValue(Setting setting, int number);
 
-// The search's part of the configuration file.
+// The value that a player stores for a setting given as text.
+int storedValue(Setting setting, std::string_view text);
+
+// What the configuration gives a player.
 struct EngineSettings {
+    int& operator[](Setting setting) { return values[static_cast<std::size_t>(setting)]; }
+    int operator[](Setting setting) const { return values[static_cast<std::size_t>(setting)]; }
+
     std::string bookFile;
-    bool showThinking = false;
-    bool transpositionEnabled = false;
-    bool useTiming = false;
-    bool useBook = false;
-    bool pvsEnabled = false;
-    bool lazyEvaluation = false;
-    bool aspirationEnabled = false;
-    bool nullEnabled = false;
-    int transpositionEntries = 1;
-    int nullDepth = 0; // In plies.
-    DisplayKind displayKind = DisplayKind::Legacy;
-    int iterativeDeepeningStart = 0;
-    int contempt = 0;
-    int pawnTransEntries = 1;
-    int evalCacheEntries = 1;
-    int lazyWindow = 0;
-    int aspirationWindow = 0;
-    int extendedFutilityWindow = 0;
-    int razorPoint = 0;
+    std::array<int, settingTable.size()> values{}; // Those of text settings stay 0.
 };
 
 EngineSettings readEngineSettings(const SettingsStore& store);
 
-struct ConfigurationDefault {
-    std::string_view key;
-    std::string_view value;
-};
+// The setting's text exactly as the configuration gives it.
+std::string configuredText(const SettingsStore& store, Setting setting);
 
-// Every key of the configuration file, with the value that the shipped torva.cfg gives it, in the
-// file's order.
-inline constexpr std::array<ConfigurationDefault, 24> configurationDefaults{{
-    {"CONTROLLER", "winboard"}, {"DISPLAY", "crafty"}, {"SHOWTHINKING", "true"},
-    {"TIME", "level 0 5 0"},    {"USETIMING", "true"}, {"PONDER", "false"},
-    {"BOOK", "torva.book"},     {"USEBOOK", "true"},   {"LOGFILE", "games.pgn"},
-    {"TRANSENABLED", "true"},   {"TRANSSIZE", "64"},   {"PTRANSSIZE", "2"},
-    {"EVALCACHESIZE", "8"},     {"IDSTART", "1"},      {"CONTEMPT", "0"},
-    {"PVSENABLED", "true"},     {"LAZYEVAL", "true"},  {"LAZYWINDOW", "3"},
-    {"ASPIRATION", "true"},     {"ASPWINDOW", "50"},   {"NULLENABLED", "true"},
-    {"NULLDEPTH", "2"},         {"EXTFUTILE", "500"},  {"RAZOR", "900"},
-}};
+// The value that a player stores for the setting's text in the configuration.
+int configuredValue(const SettingsStore& store, Setting setting);
 
 // Gives each key that the store lacks its default, and names those keys in the file's order.
 std::vector<std::string> addMissingDefaults(SettingsStore& store);

@@ -9,57 +9,55 @@
 namespace torva {
 namespace {
 
-constexpr int spinMinimum = 1;
+using enum UciOption::Type;
 
-// An option that stands for one of the player's settings.
-struct SettingOption {
-    enum class Type { Check, String, Spin };
-
-    const char* name;
-    Type type;
-    const char* defaultKey; // In the configuration file.
-    Setting setting;
-    int maximum = 0;    // Of a spin option; the minimum is always spinMinimum.
-    int entryBytes = 0; // Set if the value is a table's size in megabytes.
+// The settings that "uci" announces, in its order.
+constexpr std::array announcedSettings{
+    Setting::Ponder,
+    Setting::UseBook,
+    Setting::BookFile,
+    Setting::NullEnabled,
+    Setting::NullDepth,
+    Setting::TranspositionEntries,
+    Setting::PawnTransEntries,
+    Setting::EvalCacheEntries,
+    Setting::IterativeDeepeningStart,
+    Setting::Contempt,
+    Setting::LazyEvaluation,
+    Setting::LazyWindow,
+    Setting::AspirationEnabled,
+    Setting::AspirationWindow,
+    Setting::ExtendedFutilityWindow,
+    Setting::RazorPoint,
 };
 
-using enum SettingOption::Type;
+std::string_view optionName(Setting setting) {
+    return declarationOf(setting).option.name;
+}
 
-constexpr std::initializer_list<SettingOption> settingOptions{
-    {"NullMove", Check, "NULLENABLED", Setting::NullEnabled},
-    {"NullDepth", String, "NULLDEPTH", Setting::NullDepth},
-    {"Hash", Spin, "TRANSSIZE", Setting::TranspositionEntries, 1024, transpositionEntryBytes},
-    {"PawnTranspositionTableSize", Spin, "PTRANSSIZE", Setting::PawnTransEntries, 64,
-     pawnHashEntryBytes},
-    {"EvaluationCacheSize", Spin, "EVALCACHESIZE", Setting::EvalCacheEntries, 64,
-     evalCacheEntryBytes},
-    {"IterativeDeepeningStart", Spin, "IDSTART", Setting::IterativeDeepeningStart, 10},
-    {"Contempt", String, "CONTEMPT", Setting::Contempt},
-    {"LazyEvaluation", Check, "LAZYEVAL", Setting::LazyEvaluation},
-    {"LazyEvaluationSelectivity", Spin, "LAZYWINDOW", Setting::LazyWindow, 9},
-    {"AspirationEnabled", Check, "ASPIRATION", Setting::AspirationEnabled},
-    {"AspirationWindow", Spin, "ASPWINDOW", Setting::AspirationWindow, 900},
-    {"ExtendedFutilityWindow", Spin, "EXTFUTILE", Setting::ExtendedFutilityWindow, 900},
-    {"Razor", Spin, "RAZOR", Setting::RazorPoint, 2000},
-};
-
-std::string describe(const SettingOption& option, const std::string& defaultValue) {
-    switch (option.type) {
+// OwnBook is announced with the shipped default, whatever the file says.
+std::string describe(Setting setting, const SettingsStore& store) {
+    const SettingDeclaration& declaration = declarationOf(setting);
+    const std::string defaultValue = setting == Setting::UseBook
+                                         ? std::string(declaration.defaultValue)
+                                         : configuredText(store, setting);
+    switch (declaration.option.type) {
+    case None: break;
     case Check: return "check default " + defaultValue;
     case String: return "string default " + defaultValue;
-    case Spin: break;
+    case Spin:
+        return "spin default " + defaultValue + " min " + toString(UciOption::spinMinimum) +
+               " max " + toString(declaration.option.spinMaximum);
     }
-    return "spin default " + defaultValue + " min " + toString(spinMinimum) + " max " +
-           toString(option.maximum);
+    return {};
 }
 
 // A spin value is held to the range that "uci" announces.
-int settingValue(const SettingOption& option, std::string_view word) {
-    if (option.type == Check) return parseSwitch(word);
-    int number = parseDecimal(word);
-    if (option.type == Spin) number = std::clamp(number, spinMinimum, option.maximum);
-    if (option.entryBytes > 0) return entriesForMegabytes(number, option.entryBytes);
-    return option.setting == Setting::NullDepth ? nullDepthForPlies(number) : number;
+int optionValue(Setting setting, std::string_view word) {
+    const UciOption& option = declarationOf(setting).option;
+    if (option.type != Spin) return storedValue(setting, word);
+    return storedValue(setting,
+                       std::clamp(parseDecimal(word), UciOption::spinMinimum, option.spinMaximum));
 }
 
 void announceOption(const std::string& name, const std::string& description) {
@@ -71,16 +69,13 @@ void announceOption(const std::string& name, const std::string& description) {
 void UCIController::handleUci(Words /*arguments*/) {
     endSearch();
     player.setOption(Setting::Display, static_cast<int>(DisplayKind::Uci));
-    ponderEnabled = parseSwitch(settings->getSetting("PONDER"));
+    ponderEnabled = configuredValue(*settings, Setting::Ponder);
 
     writeStdout("\nid name " + nameWithVersion(engineShortVersion) + "\n");
     writeStdout("id author " + std::string(engineAuthor) + "\n");
     announceOption("Clear Hash", "button");
-    announceOption("Ponder", "check default " + settings->getSetting("PONDER"));
-    announceOption("OwnBook", "check default true");
-    announceOption("BookFile", "string default " + settings->getSetting("BOOK"));
-    for (const SettingOption& option : settingOptions) {
-        announceOption(option.name, describe(option, settings->getSetting(option.defaultKey)));
+    for (const Setting setting : announcedSettings) {
+        announceOption(std::string(optionName(setting)), describe(setting, *settings));
     }
     writeStdout("debug on\n");
     writeStdout("uciok\n");
@@ -98,20 +93,21 @@ void UCIController::handleSetOption(Words arguments) {
     if (afterKeyword.end() - valueKeyword < 2) return;
     const std::string& value = valueKeyword[1];
 
-    const SettingOption* option = std::ranges::find(settingOptions, name, &SettingOption::name);
-    if (option != settingOptions.end()) {
-        if (option->entryBytes > 0) endSearch();
-        if (!player.setOption(option->setting, settingValue(*option, value))) {
-            writeStdout("UCICONTROLLER: Not enough memory, " + name + " keeps its size\n");
-        }
-    } else if (name == "Ponder") {
-        ponderEnabled = parseSwitch(value);
-    } else if (name == "OwnBook") {
-        endSearch();
-        player.setOption(Setting::UseBook, parseSwitch(value));
-    } else if (name == "BookFile") {
+    const auto* const option = std::ranges::find(announcedSettings, name, optionName);
+    if (option == announcedSettings.end()) return;
+    const Setting setting = *option;
+    if (setting == Setting::Ponder) {
+        ponderEnabled = optionValue(setting, value);
+    } else if (setting == Setting::BookFile) {
         endSearch();
         player.loadBook(value);
+    } else {
+        if (declarationOf(setting).type == SettingType::Megabytes || setting == Setting::UseBook) {
+            endSearch();
+        }
+        if (!player.setOption(setting, optionValue(setting, value))) {
+            writeStdout("UCICONTROLLER: Not enough memory, " + name + " keeps its size\n");
+        }
     }
 }
 

@@ -57,10 +57,10 @@ const std::map<std::string_view, WinboardController::CommandHandler> WinboardCon
 
 void WinboardController::initialize(const SettingsStore& store) {
     const std::lock_guard lock(stateLock);
-    logFile = store.getSetting("LOGFILE");
-    clocks.setTimeControl(store.getSetting("TIME"));
-    bookEnabled = parseSwitch(store.getSetting("USEBOOK"));
-    ponderEnabled = parseSwitch(store.getSetting("PONDER"));
+    logFile = configuredText(store, Setting::LogFile);
+    clocks.setTimeControl(configuredText(store, Setting::TimeControl));
+    bookEnabled = configuredValue(store, Setting::UseBook);
+    ponderEnabled = configuredValue(store, Setting::Ponder);
     gameBoard.setInitialPosition();
     showBoard();
     writePrompt();

@@ -94,11 +94,16 @@ TEST_F(Search, AStopOrTheClockEndsEvenTheFirstIterationWithALegalMove) {
 TEST_F(Search, WinsTheQueenUnderAnySettings) {
     const Board board = boardFrom("q3k3/7p/8/3N4/8/8/7P/4K3 w - -");
     const std::pair<Setting, int> cases[]{
-        {Setting::IterativeDeepeningStart, -3},      {Setting::IterativeDeepeningStart, 30},
-        {Setting::NullDepth, nullDepthForPlies(-5)}, {Setting::AspirationWindow, -100},
-        {Setting::AspirationWindow, INT32_MAX},      {Setting::LazyWindow, INT32_MAX},
-        {Setting::AspirationEnabled, false},         {Setting::PvsEnabled, false},
-        {Setting::TranspositionEntries, 7},          {Setting::EvalCacheEntries, 1},
+        {Setting::IterativeDeepeningStart, -3},
+        {Setting::IterativeDeepeningStart, 30},
+        {Setting::NullDepth, storedValue(Setting::NullDepth, -5)},
+        {Setting::AspirationWindow, -100},
+        {Setting::AspirationWindow, INT32_MAX},
+        {Setting::LazyWindow, INT32_MAX},
+        {Setting::AspirationEnabled, false},
+        {Setting::PvsEnabled, false},
+        {Setting::TranspositionEntries, 7},
+        {Setting::EvalCacheEntries, 1},
         {Setting::TranspositionEnabled, false},
     };
     for (const auto& [setting, value] : cases) {

@@ -65,10 +65,10 @@ TEST(Configuration, TheDefaultsAreTheShippedFilesValues) {
         const std::size_t equals = line.find('=');
         shipped.emplace_back(line.substr(0, equals), line.substr(equals + 1));
     }
-    ASSERT_EQ(shipped.size(), configurationDefaults.size());
+    ASSERT_EQ(shipped.size(), settingTable.size());
     for (std::size_t line = 0; line < shipped.size(); ++line) {
-        EXPECT_EQ(shipped[line].first, configurationDefaults[line].key);
-        EXPECT_EQ(shipped[line].second, configurationDefaults[line].value);
+        EXPECT_EQ(shipped[line].first, settingTable[line].key);
+        EXPECT_EQ(shipped[line].second, settingTable[line].defaultValue);
     }
 }
 

@@ -31,8 +31,8 @@ std::unique_ptr<Player> freshPlayer() {
     }
     EngineSettings settings = readEngineSettings(store);
     settings.bookFile = TORVA_BOOK;
-    settings.useBook = false;
-    settings.showThinking = false;
+    settings[Setting::UseBook] = false;
+    settings[Setting::ShowThinking] = false;
 
     auto player = std::make_unique<Player>();
     if (!player->configure(settings)) throw std::bad_alloc();
