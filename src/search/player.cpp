@@ -1,7 +1,6 @@
 #include "search/player.h"
 
 #include "platform/console.h"
-#include "util/text.h"
 
 namespace torva {
 
@@ -36,27 +35,6 @@ bool Player::setOption(Setting setting, int value) {
     if (setting == Setting::EvalCacheEntries && !allocateEvalCache(entries)) return false;
     settings.set(setting, value);
     return true;
-}
-
-void Player::printSettings() const {
-    const std::initializer_list<std::pair<std::string, int>> lines{
-        {"Transposition Entries", settings[Setting::TranspositionEntries]},
-        {"Null Enabled", settings[Setting::NullEnabled]},
-        {"Null Depth", settings[Setting::NullDepth] / onePly},
-        {"Pawn Trans Entries", settings[Setting::PawnTransEntries]},
-        {"Eval Cache Entries", settings[Setting::EvalCacheEntries]},
-        {"Lazy Eval Enabled", settings[Setting::LazyEvaluation]},
-        {"Lazy Window", settings[Setting::LazyWindow]},
-        {"Aspiration Enabled", settings[Setting::AspirationEnabled]},
-        {"Aspiration Window", settings[Setting::AspirationWindow]},
-        {"Extended Futility Window", settings[Setting::ExtendedFutilityWindow]},
-        {"Razor Point", settings[Setting::RazorPoint]},
-        {"Contempt Factor", settings[Setting::Contempt]},
-        {"Iterative Deepening", settings[Setting::IterativeDeepeningStart]},
-    };
-    for (const auto& [label, value] : lines) {
-        writeStdout("PLAYER: " + label + ": " + toString(value) + "\n");
-    }
 }
 
 } // namespace torva

@@ -42,7 +42,6 @@ public:
     bool setOption(Setting setting, int value);
 
     int option(Setting setting) const { return settings[setting]; }
-    void printSettings() const;
     const OpeningBook& book() const { return openingBook; }
 
     // Searching (think.cpp).

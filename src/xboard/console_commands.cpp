@@ -37,7 +37,29 @@ void WinboardController::handleNoPost(Words /*arguments*/) {
 }
 
 void WinboardController::handleConfig(Words /*arguments*/) {
-    player.printSettings();
+    static constexpr auto shown = std::to_array<std::pair<std::string_view, Setting>>({
+        {"Transposition Entries", Setting::TranspositionEntries},
+        {"Null Enabled", Setting::NullEnabled},
+        {"Null Depth", Setting::NullDepth},
+        {"Pawn Trans Entries", Setting::PawnTransEntries},
+        {"Eval Cache Entries", Setting::EvalCacheEntries},
+        {"Lazy Eval Enabled", Setting::LazyEvaluation},
+        {"Lazy Window", Setting::LazyWindow},
+        {"Aspiration Enabled", Setting::AspirationEnabled},
+        {"Aspiration Window", Setting::AspirationWindow},
+        {"Extended Futility Window", Setting::ExtendedFutilityWindow},
+        {"Razor Point", Setting::RazorPoint},
+        {"Contempt Factor", Setting::Contempt},
+        {"Iterative Deepening", Setting::IterativeDeepeningStart},
+    });
+    std::string lines;
+    for (const auto& [label, setting] : shown) {
+        const int value = player.option(setting);
+        const bool plies = declarationOf(setting).type == SettingType::Plies;
+        lines += "PLAYER: " + std::string(label) + ": " + toString(plies ? value / onePly : value) +
+                 "\n";
+    }
+    writeStdout(lines);
 }
 
 void WinboardController::loadGames(Words arguments) {
