@@ -72,6 +72,37 @@ TEST(Configuration, TheDefaultsAreTheShippedFilesValues) {
     }
 }
 
+// The reference's table is written by hand, and held here to the engine's: its key, default and UCI
+// option in each row, in the configuration file's order.
+TEST(Configuration, TheReferenceDescribesEachSettingAsTheEngineHasIt) {
+    std::vector<std::array<std::string, 3>> documented;
+    std::istringstream file(readFile(TORVA_SOURCE_DIR "/docs/reference.md"));
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with("| key | default | UCI option |")) {
+    }
+    std::getline(file, line); // The rule below the heading.
+    while (std::getline(file, line) && line.starts_with('|')) {
+        std::vector<std::string> cells;
+        for (std::size_t start = 1, end = 0; (end = line.find('|', start)) != std::string::npos;
+             start = end + 1) {
+            std::string cell = line.substr(start, end - start);
+            std::erase(cell, '`');
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            cells.push_back(cell);
+        }
+        // The one row without a key is the button that empties the tables.
+        if (!cells.at(0).empty()) documented.push_back({cells[0], cells[1], cells.at(2)});
+    }
+    ASSERT_EQ(documented.size(), settingTable.size());
+    for (std::size_t row = 0; row < documented.size(); ++row) {
+        const SettingDeclaration& declaration = settingTable[row];
+        EXPECT_EQ(documented[row][0], declaration.key);
+        EXPECT_EQ(documented[row][1], declaration.defaultValue) << declaration.key;
+        EXPECT_EQ(documented[row][2], declaration.option.name) << declaration.key;
+    }
+}
+
 class DrawRulesTest : public testing::Test {
 protected:
     Draw play(std::string_view line) {
