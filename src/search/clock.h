@@ -19,7 +19,6 @@ struct Clock {
     int movesPerPeriod = 0;
     double startTime = 0; // On the scale of nowSeconds.
     bool running = false;
-    bool timing = true; // Off while a search must go on without a limit.
 
     void start(double now = nowSeconds());
 

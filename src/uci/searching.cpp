@@ -13,7 +13,7 @@ void UCIController::handleGo(Words arguments) {
     readSearchLimits(arguments);
     engineClock.start();
     lastAllocation = allocateMilliseconds(engineClock, opponentClock);
-    player.prepareSearch(engineClock.timing ? lastAllocation : noTimeLimit);
+    player.prepareSearch(answerHeld ? noTimeLimit : lastAllocation);
     searchThread = ThreadService::instance().startThread([this] { runUciSearch(); });
     if (searchThread == noThread) {
         writeStdout("UCICONTROLLER: Cannot start a search thread\n");
@@ -25,11 +25,11 @@ void UCIController::handleGo(Words arguments) {
 void UCIController::readSearchLimits(Words arguments) {
     Clock& white = board.sideToMove == White ? engineClock : opponentClock;
     Clock& black = board.sideToMove == White ? opponentClock : engineClock;
-    engineClock.timing = true;
+    answerHeld = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        if (word == "infinite" || word == "ponder") engineClock.timing = false;
+        if (word == "infinite" || word == "ponder") answerHeld = true;
         if (word == "mate" || word == "movetime" || word == "nodes" || word == "searchmoves") {
             writeStdout("UCICONTROLLER: Operation Not Supported\n");
         }
@@ -48,7 +48,7 @@ void UCIController::readSearchLimits(Words arguments) {
 void UCIController::runUciSearch() {
     const SearchResult result = player.think(board);
     std::unique_lock lock(searchLock);
-    searchReleased.wait(lock, [this] { return engineClock.timing; });
+    searchReleased.wait(lock, [this] { return !answerHeld; });
     announce(result);
 }
 
@@ -62,7 +62,7 @@ void UCIController::announce(const SearchResult& result) {
 
 // The caller holds the lock.
 void UCIController::releaseAnswer() {
-    engineClock.timing = true;
+    answerHeld = false;
     searchReleased.notify_all();
 }
 

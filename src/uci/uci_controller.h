@@ -53,10 +53,12 @@ private:
     // Guards the members below.
     std::mutex searchLock;
 
-    // A search may not answer while the engine clock's timing is off, and waits here until it is
-    // on.
+    // A search may not answer while its answer is held, and waits here until it is released.
     std::condition_variable searchReleased;
 
+    // Set by "go infinite" and "go ponder": the search runs without a limit until "stop" or
+    // "ponderhit".
+    bool answerHeld = false;
     Clock engineClock;
     Clock opponentClock;
     double lastAllocation = 0; // Milliseconds.
