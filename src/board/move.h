@@ -47,7 +47,7 @@ public:
     // The same move on the board, whatever the piece codes say.
     constexpr bool sameAs(Move other) const { return ((bits ^ other.bits) & 0xFF00FFFF) == 0; }
 
-    explicit constexpr operator bool() const { return (bits & 0xFFFF) != 0; }
+    explicit constexpr operator bool() const { return bits != 0; }
     constexpr bool operator==(const Move&) const = default;
 
 private:

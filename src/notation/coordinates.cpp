@@ -12,6 +12,8 @@ Move parseCoordinateMove(std::string_view text, const Board& board) {
     const auto to = parseSquare(text.substr(2));
     const auto promotion = text.size() > 4 ? promotionFromLetter(text[4], Black) : noPromotion;
     if (!to || !promotion) return noMove;
+    // Clients have seen "a1a1" answered as an unknown command rather than an illegal move.
+    if (*from == squareAt(FileA, Rank1) && *to == *from) return noMove;
 
     // The castling words name no colour, so the other side's king must not produce one.
     if (contains(board.kings(board.sideToMove), *from) && std::abs(*to - *from) == 2) {

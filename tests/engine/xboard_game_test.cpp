@@ -121,10 +121,11 @@ TEST(XboardGame, RefusedInputChangesNothing) {
     XboardEngine engine;
     engine.ask("setboard k7/4P3/8/8/8/8/4P3/KN6 w - - 0 1");
     const std::string fen = engine.ask("tofen");
-    for (const std::string word : {"e2e4q", "e7e8", "e8", "e2e5", "O-O", "Kb1", "a8a7"}) {
+    for (const std::string word :
+         {"e2e4q", "e7e8", "e8", "e2e5", "O-O", "Kb1", "a8a7", "b1b1", "Ka1"}) {
         EXPECT_EQ(engine.ask(word), "Illegal move (not legal): " + word + "\n");
     }
-    for (const std::string word : {"x", "xyz", "NEW", "Qd4"}) {
+    for (const std::string word : {"x", "xyz", "NEW", "Qd4", "a1a1"}) {
         EXPECT_EQ(engine.ask(word), "Error (Unknown Command): " + word + "\n");
     }
     for (const std::string text : {"", "k7/8/8/8/8/8/8/K7 w - - 0", "k7/8/8/8/8/8/8/8 w - -",
