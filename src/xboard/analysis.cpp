@@ -8,7 +8,8 @@ namespace torva {
 
 void WinboardController::handleAnalyze(Words /*arguments*/) {
     mode = WinboardMode::Analyze;
-    resumeAnalysis();
+    cancelSearch();
+    startSearch(Activity::Analysing);
 }
 
 // For the commands that have had to end a search.

@@ -20,7 +20,9 @@ void WinboardController::handleGo(Words /*arguments*/) {
     }
     mode = WinboardMode::Match;
     clocks.setEngineSide(gameBoard.sideToMove);
-    startThinking();
+    clocks.engineClock().start();
+    cancelSearch();
+    startSearch(Activity::Thinking);
 }
 
 void WinboardController::handleForce(Words /*arguments*/) {

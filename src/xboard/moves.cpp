@@ -26,19 +26,24 @@ std::optional<std::string_view> gameEnding(const Board& board, const GameHistory
 
 } // namespace
 
+// Decides what the move starts: nothing in force mode, the reply that a ponder search has guessed,
+// or else a new search, for the reply or for the analysis.
 void WinboardController::handleMoveInput(Words arguments) {
     if (arguments.empty()) return;
     const Move move = readLegalMove(arguments.front());
     if (activity == Activity::Thinking) throw Exception("Error: move during think. Use force.");
-
-    if (mode == WinboardMode::Force) {
-        recordMove(move);
-    } else if (activity == Activity::Pondering && move.sameAs(expectedPonderMove)) {
-        takePonderHit(move);
-    } else {
-        cancelSearch();
-        replyToMove(move);
+    if (mode == WinboardMode::Force) return recordMove(move);
+    if (activity == Activity::Pondering && move.sameAs(expectedPonderMove)) {
+        return takePonderHit(move);
     }
+
+    // Ended before the move is played, so that nothing of the old search follows the new board.
+    cancelSearch();
+    clocks.opponentClock().stop(moveCountOfMover());
+    if (playGameMove(move)) return;
+    writeStdout("STATUS: USERMOVE PROCESSED, BEGINNING MAIN THINKING\n");
+    clocks.engineClock().start();
+    startSearch(mode == WinboardMode::Analyze ? Activity::Analysing : Activity::Thinking);
 }
 
 Move WinboardController::readLegalMove(const std::string& word) const {
@@ -47,13 +52,6 @@ Move WinboardController::readLegalMove(const std::string& word) const {
     if (move == noMove) throw Exception("Error (Unknown Command): " + word);
     if (!gameBoard.isLegal(move)) throw Exception("Illegal move (not legal): " + word);
     return move;
-}
-
-void WinboardController::replyToMove(Move move) {
-    clocks.opponentClock().stop(moveCountOfMover());
-    if (playGameMove(move)) return;
-    writeStdout("STATUS: USERMOVE PROCESSED, BEGINNING MAIN THINKING\n");
-    startThinking();
 }
 
 void WinboardController::recordMove(Move move) {

@@ -9,13 +9,8 @@
 
 namespace torva {
 
-void WinboardController::startThinking() {
-    clocks.engineClock().start();
-    startSearch(mode == WinboardMode::Analyze ? Activity::Analysing : Activity::Thinking);
-}
-
+// The caller has ended the last search.
 void WinboardController::startSearch(Activity kind) {
-    cancelSearch();
     prepareSearch(kind, gameBoard, kind == Activity::Thinking ? clocks.allocation() : noTimeLimit);
     launchSearch();
 }

@@ -75,14 +75,12 @@ private:
     // moves.cpp
     void handleMoveInput(Words arguments);
     Move readLegalMove(const std::string& word) const;
-    void replyToMove(Move move);
     void recordMove(Move move);
     bool playGameMove(Move move, std::string_view moveLine = {});
     bool wouldEndGame(Move move);
     int moveCountOfMover() const;
 
     // thinking.cpp
-    void startThinking();
     void startSearch(Activity kind);
     void resumeSearch(Activity kind, double milliseconds);
     void launchSearch();
