@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace torva {
 namespace {
@@ -15,12 +18,33 @@ thread_local Thread* currentThread = nullptr;
 
 } // namespace
 
+Thread::Channel::Channel() {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+Thread::Channel::~Channel() {
+    for (const int end : ends) close(end);
+}
+
+void Thread::Channel::send(End from) const {
+    const char byte = 0;
+    while (write(ends[from], &byte, 1) < 0 && errno == EINTR) continue;
+}
+
+void Thread::Channel::await(End at) const {
+    char byte = 0;
+    while (read(ends[at], &byte, 1) < 0 && errno == EINTR) continue;
+}
+
 Thread::Thread(std::function<void()> routine)
     : thread([this, routine = std::move(routine)] {
           currentThread = this;
           changeState(State::Starting, State::Running);
           routine();
-          state = State::Ended;
+          // A caller that has sent the signal too late waits for a byte all the same.
+          if (state.exchange(State::Ended) == State::Suspending) channel.send(Channel::ThreadEnd);
           state.notify_all();
       }),
       handle(thread.native_handle()) {}
@@ -36,12 +60,17 @@ void Thread::suspend() {
     sigaction(suspendSignal, &action, nullptr);
 
     state.wait(State::Starting);
-    if (changeState(State::Running, State::Suspending)) pthread_kill(handle, suspendSignal);
+    if (changeState(State::Running, State::Suspending)) {
+        pthread_kill(handle, suspendSignal);
+        channel.await(Channel::CallerEnd);
+        // The handler may not wake those who wait below; this thread does it for it.
+        state.notify_all();
+    }
     state.wait(State::Suspending);
 }
 
 void Thread::resume() {
-    changeState(State::Suspended, State::Running);
+    if (changeState(State::Suspended, State::Running)) channel.send(Channel::CallerEnd);
 }
 
 void Thread::join() {
@@ -49,10 +78,13 @@ void Thread::join() {
     std::call_once(joined, [this] { thread.join(); });
 }
 
+// Does only what a signal handler may: a lock-free exchange, and a byte each way.
 void Thread::onSuspendSignal(int /*signal*/) {
     const int interruptedErrno = errno;
-    if (currentThread && currentThread->changeState(State::Suspending, State::Suspended)) {
-        currentThread->state.wait(State::Suspended);
+    auto expected = State::Suspending;
+    if (currentThread && currentThread->state.compare_exchange_strong(expected, State::Suspended)) {
+        currentThread->channel.send(Channel::ThreadEnd);
+        currentThread->channel.await(Channel::ThreadEnd);
     }
     errno = interruptedErrno;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -28,10 +29,31 @@ public:
 private:
     enum class State : int { Starting, Running, Suspending, Suspended, Ended };
 
+    // A pair of connected sockets. The handler of the suspend signal may do little more than pass
+    // bytes: it sends one to tell that the thread stands still, and waits for one to go on.
+    class Channel {
+    public:
+        enum End { CallerEnd, ThreadEnd };
+
+        // Throws std::system_error if the system has no sockets to give.
+        Channel();
+        Channel(const Channel&) = delete;
+        Channel& operator=(const Channel&) = delete;
+        ~Channel();
+
+        // Both are safe in a signal handler.
+        void send(End from) const;
+        void await(End at) const;
+
+    private:
+        std::array<int, 2> ends{};
+    };
+
     static void onSuspendSignal(int signal);
     bool changeState(State from, State to);
 
     std::atomic<State> state = State::Starting;
+    Channel channel;
     std::once_flag joined;
     std::thread thread;
     std::thread::native_handle_type handle;

@@ -50,5 +50,25 @@ TEST(ThreadService, ASuspendedThreadStandsStillUntilItIsResumed) {
     service.terminateThread(noThread);
 }
 
+TEST(ThreadService, TwoCallersMaySuspendAThreadAtOnce) {
+    Win32ThreadService service;
+    std::atomic<bool> done = false;
+    std::atomic<long> steps = 0;
+    const ThreadIndex worker = service.startThread([&] {
+        while (!done) ++steps;
+    });
+    for (int round = 0; round < 20; ++round) {
+        std::thread otherCaller([&] { service.suspendThread(worker); });
+        service.suspendThread(worker);
+        otherCaller.join();
+        const long frozenAt = steps;
+        for (int turn = 0; turn < 100; ++turn) std::this_thread::yield();
+        EXPECT_EQ(steps, frozenAt);
+        service.resumeThread(worker);
+    }
+    done = true;
+    service.terminateThread(worker);
+}
+
 } // namespace
 } // namespace torva
