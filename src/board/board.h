@@ -149,7 +149,7 @@ struct Board : Occupancy {
     bool setFromFen(std::string_view fen);
 
     // The engine's dialect: the en-passant field names the pawn, and the two counters are twice
-    // moveNumber and moveNumber.
+    // moveNumber and moveNumber. Kept for the interfaces and scripts that read it from tofen.
     std::string toFen() const;
 
     std::string toDiagram() const;

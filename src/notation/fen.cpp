@@ -115,6 +115,7 @@ bool Board::setFromFen(std::string_view fen) {
     board.sideToMove = fields[Side] == "w" ? White : Black;
     board.castlingRights = *rights;
     board.enPassantSquare = *enPassant;
+    // The fifty-move count stays unread, since the dialect that toFen writes has no true one.
     board.moveNumber = std::clamp(hasCounters ? parseDecimal(fields[FullMoves]) : 1,
                                   -largestMoveNumber, largestMoveNumber);
     board.recompute();

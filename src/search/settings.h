@@ -35,7 +35,7 @@ enum class Setting {
     AspirationWindow,
     NullEnabled,
     NullDepth,              // In eighths of a ply.
-    ExtendedFutilityWindow, // Stored and shown, like the next one, but read by no search.
+    ExtendedFutilityWindow, // Read by no search, like the next; kept for the files that set them.
     RazorPoint,
 };
 

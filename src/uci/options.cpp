@@ -91,6 +91,7 @@ void UCIController::handleSetOption(Words arguments) {
         return Player::clearTables();
     }
     if (afterKeyword.end() - valueKeyword < 2) return;
+    // One word, as in every command; so a file name given here holds no blank.
     const std::string& value = valueKeyword[1];
 
     const auto* const option = std::ranges::find(announcedSettings, name, optionName);

@@ -27,6 +27,7 @@ void UCIController::readSearchLimits(Words arguments) {
     Clock& black = board.sideToMove == White ? opponentClock : engineClock;
     answerHeld = false;
 
+    // "depth" passes without a word: a GUI that sends it still gets its bestmove, by the clock.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         if (word == "infinite" || word == "ponder") answerHeld = true;

@@ -62,6 +62,7 @@ void WinboardController::handleConfig(Words /*arguments*/) {
     writeStdout(lines);
 }
 
+// The file's name is one word, as every command is parted at blanks, so it can hold none.
 void WinboardController::loadGames(Words arguments) {
     if (arguments.empty()) return;
     const Unlocked unlocked(stateLock);

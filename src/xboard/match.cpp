@@ -16,6 +16,7 @@ void WinboardController::handleXboard(Words /*arguments*/) {
     delayTermination();
 }
 
+// Without ping=1 an interface sends no ping, which the engine does not know.
 void WinboardController::handleProtover(Words /*arguments*/) {
     writeStdout("\nfeature myname=\"" + nameWithVersion() + "\"\n\n");
     for (const std::string feature : {"setboard=1", "playother=1", "analyze=1", "name=1", "ics=1",

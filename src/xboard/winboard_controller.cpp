@@ -39,6 +39,7 @@ const std::map<std::string_view, WinboardController::CommandHandler> WinboardCon
     {"exit", &WinboardController::handleExit},
     {"bkon", &WinboardController::handleBookOn},
     {"bkoff", &WinboardController::handleBookOff},
+    // There is no limit by depth, but interfaces send it with each game and must not see an error.
     {"sd", &WinboardController::handleIgnored},
     {"show", &WinboardController::handleShow},
     {"gencapmoves", &WinboardController::handleGenCaptures},
