@@ -2,6 +2,8 @@
 #include "util/thread_service.h"
 
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace torva {
 namespace {
@@ -33,7 +35,11 @@ TEST(ThreadService, ASuspendedThreadStandsStillUntilItIsResumed) {
         while (!done) ++steps;
     });
     for (int round = 0; round < 20; ++round) {
+        // In every other round a second caller suspends the thread at the same time.
+        std::vector<std::thread> otherCallers;
+        if (round % 2 == 1) otherCallers.emplace_back([&] { service.suspendThread(worker); });
         service.suspendThread(worker);
+        for (std::thread& caller : otherCallers) caller.join();
         const long frozenAt = steps;
         for (int turn = 0; turn < 100; ++turn) std::this_thread::yield();
         EXPECT_EQ(steps, frozenAt);
@@ -48,26 +54,6 @@ TEST(ThreadService, ASuspendedThreadStandsStillUntilItIsResumed) {
     service.terminateThread(worker);
     service.suspendThread(worker);
     service.terminateThread(noThread);
-}
-
-TEST(ThreadService, TwoCallersMaySuspendAThreadAtOnce) {
-    Win32ThreadService service;
-    std::atomic<bool> done = false;
-    std::atomic<long> steps = 0;
-    const ThreadIndex worker = service.startThread([&] {
-        while (!done) ++steps;
-    });
-    for (int round = 0; round < 20; ++round) {
-        std::thread otherCaller([&] { service.suspendThread(worker); });
-        service.suspendThread(worker);
-        otherCaller.join();
-        const long frozenAt = steps;
-        for (int turn = 0; turn < 100; ++turn) std::this_thread::yield();
-        EXPECT_EQ(steps, frozenAt);
-        service.resumeThread(worker);
-    }
-    done = true;
-    service.terminateThread(worker);
 }
 
 } // namespace
