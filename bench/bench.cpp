@@ -43,7 +43,8 @@ void measureSearchSpeed() {
     double nodes = 0;
     double seconds = 0;
     for (const auto& [fen, iterations] : loadSignature()) {
-        const auto player = freshPlayer();
+        SharedTables tables;
+        const auto player = freshPlayer(tables);
         const Board board = boardFrom(fen);
         const SignatureLine& last = iterations.back();
         seconds += secondsFor([&] { searchToDepth(*player, board, last.depth); });
@@ -92,7 +93,8 @@ void measureMemory() {
     constexpr double lookupTables = sizeof rookAttacks + sizeof bishopAttacks +
                                     sizeof rookMobility + sizeof bishopMobility +
                                     4 * sizeof(LineTable);
-    const auto player = freshPlayer();
+    SharedTables tables;
+    const auto player = freshPlayer(tables);
     const double hashTables =
         player->option(Setting::TranspositionEntries) * double{sizeof(TranspositionEntry)} +
         player->option(Setting::EvalCacheEntries) * double{sizeof(EvalCacheEntry)} +
@@ -169,7 +171,8 @@ int main(int argc, char** argv) try {
     initEngineTables();
     if (argc == 3) {
         const Board board = boardFrom(loadSignature().at(parseDecimal(argv[1]) - 1).fen);
-        searchToDepth(*freshPlayer(), board, parseDecimal(argv[2]));
+        SharedTables tables;
+        searchToDepth(*freshPlayer(tables), board, parseDecimal(argv[2]));
     } else {
         runAll();
     }

@@ -3,6 +3,15 @@
 #include "harness.h"
 #include "search/exchange.h"
 
+namespace {
+
+// Made once for all inputs.
+struct SmallCaches : torva::EvalCaches {
+    SmallCaches() { torva::require(scores.allocate(500) && pawns.allocate(500)); }
+};
+
+} // namespace
+
 void torva::fuzz(std::string_view input) {
     Board board;
     if (!board.setFromFen(input)) return;
@@ -13,7 +22,8 @@ void torva::fuzz(std::string_view input) {
     if (!board.isPlayable()) return;
 
     require(playablePosition(toStandardFen(board, 1)).has_value());
-    Evaluator().evaluate(board, 0);
+    static SmallCaches caches;
+    Evaluator(caches).evaluate(board, 0);
     for (const Move move : moves) {
         requireSoundMove(board, move);
         if (!move.isCastling()) staticExchange(board, move);

@@ -5,13 +5,9 @@
 
 namespace torva {
 
-Controller& getController(ControllerKind kind) {
-    if (kind == ControllerKind::Uci) {
-        static UCIController uci;
-        return uci;
-    }
-    static WinboardController winboard;
-    return winboard;
+std::unique_ptr<Controller> makeController(ControllerKind kind, SharedTables& tables) {
+    if (kind == ControllerKind::Uci) return std::make_unique<UCIController>(tables);
+    return std::make_unique<WinboardController>(tables);
 }
 
 } // namespace torva

@@ -2,11 +2,13 @@
 
 #include "protocol/controller.h"
 
+#include <memory>
+
 namespace torva {
 
 enum class ControllerKind { Winboard, Uci };
 
-// The one controller of that kind.
-Controller& getController(ControllerKind kind);
+// Its player uses the tables, which must outlive it.
+std::unique_ptr<Controller> makeController(ControllerKind kind, SharedTables& tables);
 
 } // namespace torva

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/controller_factory.h"
 #include "platform/system_info.h"
-#include "protocol/controller.h"
 
 #include <string>
 
@@ -25,6 +25,10 @@ private:
     void dispatch(const std::string& line);
     void switchToUci();
 
+    // Made once, for the players of both controllers.
+    SharedTables tables;
+    const std::unique_ptr<Controller> winboard = makeController(ControllerKind::Winboard, tables);
+    const std::unique_ptr<Controller> uci = makeController(ControllerKind::Uci, tables);
     Controller* currentController = nullptr;
 };
 

@@ -1,4 +1,3 @@
-#include "app/controller_factory.h"
 #include "app/engine.h"
 #include "book/book_builder.h"
 #include "platform/console.h"
@@ -65,7 +64,7 @@ void Engine::dispatch(const std::string& line) {
 
 void Engine::switchToUci() {
     currentController->endSearch();
-    currentController = &getController(ControllerKind::Uci);
+    currentController = uci.get();
     currentController->initialize(SettingsStore::instance());
 }
 

@@ -1,4 +1,3 @@
-#include "app/controller_factory.h"
 #include "app/engine.h"
 #include "platform/console.h"
 #include "protocol/identity.h"
@@ -57,14 +56,14 @@ void Engine::initialize() {
     initEngineTables();
 
     const EngineSettings settings = readEngineSettings(store);
-    for (const ControllerKind kind : {ControllerKind::Winboard, ControllerKind::Uci}) {
-        if (!getController(kind).getPlayer().configure(settings)) {
+    for (Controller* controller : {winboard.get(), uci.get()}) {
+        if (!controller->getPlayer().configure(settings)) {
             abortStartUp("Not Enough Memory for the Hash Tables");
         }
     }
 
-    const bool uci = configuredText(store, Setting::Controller) == "uci";
-    currentController = &getController(uci ? ControllerKind::Uci : ControllerKind::Winboard);
+    const bool useUci = configuredText(store, Setting::Controller) == "uci";
+    currentController = useUci ? uci.get() : winboard.get();
     reportStartUp(settings, currentController->getPlayer().book());
     currentController->initialize(store);
 }

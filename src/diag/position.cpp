@@ -27,8 +27,8 @@ void printCountedList(Words moves) {
 
 } // namespace
 
-void printEvaluation(const Board& board) {
-    Evaluator evaluator;
+void printEvaluation(const Board& board, EvalCaches& caches) {
+    Evaluator evaluator(caches);
     evaluator.verbose = true;
     evaluator.evaluate(board, infiniteScore);
 }

@@ -1,7 +1,6 @@
 #include "diag/diagnostics.h"
 #include "notation/san.h"
 #include "platform/console.h"
-#include "search/transposition_table.h"
 #include "util/text.h"
 
 namespace torva {
@@ -15,16 +14,17 @@ std::string keyText(Key key) {
 
 } // namespace
 
-void printTableEntry(const Board& board, std::string_view placement) {
+void printTableEntry(const Board& board, std::string_view placement,
+                     const TranspositionTable& table) {
     const Key key = board.zobristKey;
     writeStdout(board.toDiagram() + "\nZOBRIST: " + toString(static_cast<std::uint32_t>(key)) +
                 "\n");
 
-    const auto entry = transpositionTable.find(key);
+    const auto entry = table.find(key);
     if (!entry) return writeStdout("No such entry!\n");
 
-    const std::size_t slot = transpositionTable.homeSlot(key);
-    const auto address = reinterpret_cast<std::uintptr_t>(transpositionTable.address(slot));
+    const std::size_t slot = table.homeSlot(key);
+    const auto address = reinterpret_cast<std::uintptr_t>(table.address(slot));
     const auto line = [](const char* label, const std::string& value) {
         return label + value + "\n";
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The two tables that every Evaluator shares. Each store replaces what its slot held.
+// The two tables that the evaluation keeps. Each store replaces what its slot held.
 
 #include "board/board.h"
 #include "util/hash_table.h"
@@ -29,17 +29,11 @@ struct PawnHashEntry {
     PawnScores forWhite;
 };
 
-inline HashTable<EvalCacheEntry> evalCache;
-inline HashTable<PawnHashEntry> pawnHash;
-
-// Each leaves an empty table of at least one entry or, on false, the old table. Nothing may be
-// evaluated meanwhile.
-inline bool allocateEvalCache(std::size_t entries) {
-    return evalCache.allocate(entries);
-}
-
-inline bool allocatePawnHash(std::size_t entries) {
-    return pawnHash.allocate(entries);
-}
+// Shared by every Evaluator that is handed them. Each table is empty until it is first allocated,
+// and nothing may be evaluated while one is allocated or cleared.
+struct EvalCaches {
+    HashTable<EvalCacheEntry> scores;
+    HashTable<PawnHashEntry> pawns;
+};
 
 } // namespace torva

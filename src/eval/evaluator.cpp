@@ -4,7 +4,6 @@
 #include "util/text.h"
 
 #include <algorithm>
-#include <new>
 
 namespace torva {
 namespace {
@@ -88,16 +87,10 @@ void printBreakdown(int positional, const PositionalTerms& terms) {
 
 } // namespace
 
-Evaluator::Evaluator() {
-    constexpr std::size_t initialEntries = 500;
-    if (pawnHash.size() == 0 && !allocatePawnHash(initialEntries)) throw std::bad_alloc();
-    if (evalCache.size() == 0 && !allocateEvalCache(initialEntries)) throw std::bad_alloc();
-}
-
 int Evaluator::evaluate(const Board& board, int beta) {
     const GamePhase phase = board.gamePhase();
-    const std::size_t slot = evalCache.homeSlot(board.zobristKey);
-    const EvalCacheEntry cached = evalCache.load(slot);
+    const std::size_t slot = caches.scores.homeSlot(board.zobristKey);
+    const EvalCacheEntry cached = caches.scores.load(slot);
     if (cached.key == board.zobristKey && cached.phase == phase &&
         cached.castled == board.castled) {
         ++counters.evalCacheHits;
@@ -111,7 +104,7 @@ int Evaluator::evaluate(const Board& board, int beta) {
 
     ++counters.evaluations;
     const int score = material + (phase == GamePhase::Endgame ? 0 : positionalScore(board));
-    evalCache.store(slot, {board.zobristKey, score, phase, board.castled});
+    caches.scores.store(slot, {board.zobristKey, score, phase, board.castled});
     return score;
 }
 

@@ -10,8 +10,8 @@ namespace torva {
 // Scores positions in centipawns for the side to move.
 class Evaluator {
 public:
-    // Gives the shared caches a small size if they have none yet.
-    Evaluator();
+    // The caches must outlive the evaluator, and be allocated before it evaluates.
+    explicit Evaluator(EvalCaches& caches) : caches(caches) {}
 
     // Material, and before the endgame the positional terms. Beta matters only to lazyEval.
     int evaluate(const Board& board, int beta);
@@ -31,6 +31,8 @@ public:
     Counters counters;
 
 private:
+    EvalCaches& caches;
+
     int positionalScore(const Board& board);
     PawnScores pawnStructure(const Board& board); // For White.
 };

@@ -63,14 +63,14 @@ PawnScores operator-(PawnScores own, PawnScores other) {
 } // namespace
 
 PawnScores Evaluator::pawnStructure(const Board& board) {
-    const std::size_t slot = pawnHash.homeSlot(board.pawnZobristKey);
-    PawnHashEntry entry = pawnHash.load(slot);
+    const std::size_t slot = caches.pawns.homeSlot(board.pawnZobristKey);
+    PawnHashEntry entry = caches.pawns.load(slot);
     if (entry.whitePawns == board.pawns(White) && entry.blackPawns == board.pawns(Black)) {
         ++counters.pawnHashHits;
     } else {
         entry = {board.pawns(White), board.pawns(Black),
                  scorePawns(board, White) - scorePawns(board, Black)};
-        pawnHash.store(slot, entry);
+        caches.pawns.store(slot, entry);
     }
     return entry.forWhite;
 }

@@ -10,11 +10,11 @@ namespace torva {
 namespace {
 
 // A child begins with a look into one of the two big tables, which is mostly a cache miss.
-void prefetchFor(const Board& child, const SearchNode& parent) {
+void prefetchFor(const SharedTables& tables, const Board& child, const SearchNode& parent) {
     if (parent.depth > onePly) {
-        transpositionTable.prefetch(child.zobristKey);
+        tables.transpositions.prefetch(child.zobristKey);
     } else {
-        evalCache.prefetch(child.zobristKey);
+        tables.evaluation.scores.prefetch(child.zobristKey);
     }
 }
 
@@ -68,7 +68,7 @@ int Player::searchMoves(const Board& board, SearchNode node, ProbeResult best) {
     while (const Move move = picker.next()) {
         Board child = board;
         const bool captured = child.makeMove(move);
-        prefetchFor(child, node);
+        prefetchFor(sharedTables, child, node);
         if (child.leftInCheck()) continue;
         hasLegalMove = true;
         if (node.root) reportRootMove(board, move, picker.stageSize());

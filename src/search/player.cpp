@@ -21,18 +21,14 @@ void Player::loadBook(const std::string& path) {
     writeStdout("PLAYER: Error loading book file" + cause + ". Opening Book Off.\n");
 }
 
-void Player::clearTables() {
-    transpositionTable.clear();
-    pawnHash.clear();
-    evalCache.clear();
-}
-
 bool Player::setOption(Setting setting, int value) {
     const auto entries = static_cast<std::size_t>(value);
-    if (setting == Setting::TranspositionEntries && !transpositionTable.allocate(entries))
+    if (setting == Setting::TranspositionEntries && !sharedTables.transpositions.allocate(entries))
         return false;
-    if (setting == Setting::PawnTransEntries && !allocatePawnHash(entries)) return false;
-    if (setting == Setting::EvalCacheEntries && !allocateEvalCache(entries)) return false;
+    if (setting == Setting::PawnTransEntries && !sharedTables.evaluation.pawns.allocate(entries))
+        return false;
+    if (setting == Setting::EvalCacheEntries && !sharedTables.evaluation.scores.allocate(entries))
+        return false;
     settings.set(setting, value);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "search/move_ordering.h"
 #include "search/search_node.h"
 #include "search/settings.h"
-#include "search/transposition_table.h"
+#include "search/shared_tables.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,10 +22,16 @@ struct SearchResult {
     int score = 0;
 };
 
-// Chooses moves, one search at a time. The three hash tables are shared by all players, so no two
-// players may search at once either.
+// Chooses moves, one search at a time. Players that share their tables may not search at once
+// either.
 class Player {
 public:
+    // The tables must outlive the player.
+    explicit Player(SharedTables& tables) : sharedTables(tables), evaluator(tables.evaluation) {}
+
+    // Sizing and emptying them is for between searches only.
+    SharedTables& tables() const { return sharedTables; }
+
     // Between searches only (player.cpp).
 
     // False if there is not enough memory for the tables.
@@ -33,8 +39,6 @@ public:
 
     // A file that is no book is reported, and leaves the book empty.
     void loadBook(const std::string& path);
-
-    static void clearTables();
 
     // At any time, but a table's size only between searches (player.cpp).
 
@@ -128,6 +132,7 @@ private:
     void reportAbort() const;
     void reportEnd(const Board& board, int score);
 
+    SharedTables& sharedTables;
     Settings settings;
     OpeningBook openingBook;
 

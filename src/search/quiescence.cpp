@@ -54,7 +54,7 @@ int Player::searchCaptures(const Board& board, int best, int beta) {
     while (const Move move = ranked.takeBest()) {
         if (victimValue(board, move) < leastUsefulVictim(board, best)) continue;
         const Board child = board.after(move);
-        evalCache.prefetch(child.zobristKey);
+        sharedTables.evaluation.scores.prefetch(child.zobristKey);
         if (child.leftInCheck()) continue;
 
         const int score = -quiesce(child, -beta, -best);

@@ -75,7 +75,7 @@ void Player::reportEnd(const Board& board, int score) {
     statistics.evHits = evaluator.counters.evalCacheHits;
     statistics.pwHits = evaluator.counters.pawnHashHits;
     statistics.elapsed = nowSeconds() - searchStart;
-    statistics.ttDens = transpositionTable.density();
+    statistics.ttDens = sharedTables.transpositions.density();
 
     reportIteration(board, score);
     if (DisplayManager* style = display()) style->printStatistics(statistics);

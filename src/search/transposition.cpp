@@ -37,7 +37,7 @@ Player::ProbeResult Player::probeTransposition(const Board& board, const SearchN
 
 Player::ProbeResult Player::lookUpTransposition(const Board& board, const SearchNode& node) {
     const auto entry = settings[Setting::TranspositionEnabled]
-                           ? transpositionTable.find(board.zobristKey)
+                           ? sharedTables.transpositions.find(board.zobristKey)
                            : std::nullopt;
     if (!entry) return {.inCheck = board.inCheck()};
     ++statistics.ttHits;
@@ -67,10 +67,10 @@ void Player::storeTransposition(const Board& board, const SearchNode& node,
                                    .inCheck = result.inCheck,
                                    .root = node.root};
     if (settings[Setting::TranspositionEnabled]) {
-        if (transpositionTable.store(entry)) ++statistics.ttRep;
+        if (sharedTables.transpositions.store(entry)) ++statistics.ttRep;
     } else if (node.root && !abandoned) {
         writeStdout("Failed Root Insertion: SDepth: " +
-                    toString(transpositionTable.occupant(entry.key).depth) +
+                    toString(sharedTables.transpositions.occupant(entry.key).depth) +
                     " NDepth: " + toString(entry.depth) + "\n");
     }
 }
@@ -84,7 +84,7 @@ PrincipalVariation Player::readPrincipalVariation(Board board, Move first) const
         const Board before = board;
         board.makeMove(move);
         if (line.drawnAfter(before, move, board)) break;
-        const auto entry = transpositionTable.find(board.zobristKey);
+        const auto entry = sharedTables.transpositions.find(board.zobristKey);
         move = entry ? entry->move : noMove;
     }
     return variation;

@@ -56,7 +56,4 @@ private:
     std::size_t slotsInUse = 0;
 };
 
-// Shared by all players.
-inline TranspositionTable transpositionTable;
-
 } // namespace torva

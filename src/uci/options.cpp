@@ -88,7 +88,7 @@ void UCIController::handleSetOption(Words arguments) {
     const std::string name = join({afterKeyword.begin(), valueKeyword});
     if (name == "Clear Hash") {
         endSearch();
-        return Player::clearTables();
+        return player.tables().clear();
     }
     if (afterKeyword.end() - valueKeyword < 2) return;
     // One word, as in every command; so a file name given here holds no blank.

@@ -13,6 +13,8 @@ namespace torva {
 // The Universal Chess Interface. Handlers get the words that follow the command's name.
 class UCIController final : public Controller {
 public:
+    explicit UCIController(SharedTables& tables) : player(tables) {}
+
     // May be called again at any time; it ends a running search.
     void initialize(const SettingsStore& store) override;
 

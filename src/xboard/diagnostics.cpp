@@ -7,7 +7,7 @@
 namespace torva {
 
 void WinboardController::handleEval(Words /*arguments*/) {
-    printEvaluation(gameBoard);
+    printEvaluation(gameBoard, player.tables().evaluation);
 }
 
 void WinboardController::handleGenMoves(Words /*arguments*/) {
@@ -25,7 +25,7 @@ void WinboardController::handleGenNonCaptures(Words /*arguments*/) {
 void WinboardController::handleTtLookup(Words arguments) {
     Board board;
     if (!board.setFromFen(join(arguments))) throw Exception(invalidFenMessage);
-    printTableEntry(board, arguments.front());
+    printTableEntry(board, arguments.front(), player.tables().transpositions);
 }
 
 void WinboardController::handleSee(Words arguments) {
@@ -42,7 +42,7 @@ void WinboardController::handleClearTrans(Words /*arguments*/) {
     const Activity interrupted = activity;
     const double timeLeft = player.timeLeft();
     cancelSearch();
-    Player::clearTables();
+    player.tables().clear();
     writeStdout("STATUS: Tables reset: OK\n");
     resumeSearch(interrupted, timeLeft);
 }

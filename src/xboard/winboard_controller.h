@@ -37,6 +37,8 @@ struct MatchInfo {
 // the other's work either whole or not at all.
 class WinboardController final : public Controller {
 public:
+    explicit WinboardController(SharedTables& tables) : player(tables) {}
+
     void initialize(const SettingsStore& store) override;
     void processCommand(std::string_view line) override;
     Player& getPlayer() override { return player; }

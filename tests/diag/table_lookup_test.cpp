@@ -1,5 +1,4 @@
 #include "diag/diagnostics.h"
-#include "search/transposition_table.h"
 #include "support/matchers.h"
 
 namespace torva {
@@ -7,9 +6,11 @@ namespace {
 
 TEST(TableLookup, AnEntryWithoutAMoveSaysSo) {
     const Board board = Board::initialPosition();
-    ASSERT_TRUE(transpositionTable.allocate(100));
-    transpositionTable.store(TranspositionEntry{.key = board.zobristKey, .inCheck = true});
-    EXPECT_THAT(outputOf([&] { printTableEntry(board, ""); }), EndsWith("Move: none\nCheck: 1\n"));
+    TranspositionTable table;
+    ASSERT_TRUE(table.allocate(100));
+    table.store(TranspositionEntry{.key = board.zobristKey, .inCheck = true});
+    EXPECT_THAT(outputOf([&] { printTableEntry(board, "", table); }),
+                EndsWith("Move: none\nCheck: 1\n"));
 }
 
 } // namespace

@@ -9,14 +9,18 @@ constexpr int highBeta = 100'000;
 
 class EvaluatorTest : public testing::Test {
 protected:
-    EvaluatorTest() { evalCache.clear(); }
+    EvaluatorTest() {
+        EXPECT_TRUE(caches.scores.allocate(500));
+        EXPECT_TRUE(caches.pawns.allocate(500));
+    }
 
     std::string breakdown(const char* fen) {
         evaluator.verbose = true;
         return outputOf([&] { evaluator.evaluate(boardFrom(fen), highBeta); });
     }
 
-    Evaluator evaluator;
+    EvalCaches caches;
+    Evaluator evaluator{caches};
 };
 
 TEST_F(EvaluatorTest, TermsAreShownWholeButCountOnlyUpToTheirCaps) {

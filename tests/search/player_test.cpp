@@ -14,7 +14,8 @@ protected:
     }
 
     const Board start = Board::initialPosition();
-    const std::unique_ptr<Player> player = freshPlayer();
+    SharedTables tables;
+    const std::unique_ptr<Player> player = freshPlayer(tables);
 };
 
 TEST_F(Search, FindsAnUnderPromotionBehindAStoredPromotion) {
@@ -35,14 +36,14 @@ TEST_F(Search, AMateComesNearerAsItIsPlayedOut) {
     EXPECT_EQ(board.gameStatus(), White);
 }
 
-void expectStoredScoresAllowADraw(const Board& board, int plies) {
-    if (const auto entry = transpositionTable.find(board.zobristKey)) {
+void expectStoredScoresAllowADraw(const TranspositionTable& table, const Board& board, int plies) {
+    if (const auto entry = table.find(board.zobristKey)) {
         EXPECT_TRUE(entry->bound == Bound::Upper || entry->score <= 0) << board;
         EXPECT_TRUE(entry->bound == Bound::Lower || entry->score >= 0) << board;
     }
     if (plies == 0) return;
     for (const Move move : board.legalMoves()) {
-        expectStoredScoresAllowADraw(board.after(move), plies - 1);
+        expectStoredScoresAllowADraw(table, board.after(move), plies - 1);
     }
 }
 
@@ -52,7 +53,7 @@ TEST_F(Search, AnAbandonedIterationStoresNothingFalse) {
     player->setOption(Setting::Display, static_cast<int>(DisplayKind::Uci));
     player->setOption(Setting::TranspositionEntries, 50'000);
     for (std::uint64_t nodes = 2000; nodes < 50'000; nodes += 2000) {
-        Player::clearTables();
+        tables.clear();
         player->prepareSearch(noTimeLimit);
         std::thread stopper([&] {
             while (player->progress().nodes < nodes) std::this_thread::yield();
@@ -60,7 +61,7 @@ TEST_F(Search, AnAbandonedIterationStoresNothingFalse) {
         });
         EXPECT_EQ(player->think(board).score, 0);
         stopper.join();
-        expectStoredScoresAllowADraw(board, 4);
+        expectStoredScoresAllowADraw(tables.transpositions, board, 4);
     }
 }
 
@@ -70,7 +71,7 @@ TEST_F(Search, AStopOrTheClockEndsEvenTheFirstIterationWithALegalMove) {
     player->setOption(Setting::IterativeDeepeningStart, 12);
     for (const Board& board : {start, captures}) {
         for (const std::uint64_t nodes : {0, 5000}) {
-            Player::clearTables();
+            tables.clear();
             player->prepareSearch(noTimeLimit);
             std::thread stopper([&] {
                 while (player->progress().nodes < nodes) std::this_thread::yield();
@@ -108,7 +109,7 @@ TEST_F(Search, WinsTheQueenUnderAnySettings) {
     };
     for (const auto& [setting, value] : cases) {
         player->setOption(setting, value);
-        Player::clearTables();
+        tables.clear();
         const std::string output =
             outputOf([&] { EXPECT_EQ(search(board, 4).move, moveFrom("Nc7", board)); });
         EXPECT_EQ(output.starts_with("Failed Root Insertion: SDepth: -1 NDepth: 8\n"),
@@ -144,7 +145,7 @@ TEST_F(Search, TheLosingSideHeadsForARepetition) {
 }
 
 TEST_F(Search, AStoredMoveOfAnotherPositionIsNeverPlayed) {
-    transpositionTable.store(
+    tables.transpositions.store(
         TranspositionEntry{.key = start.zobristKey, .move = Move(3, 59, Rook)});
     EXPECT_TRUE(start.isLegal(search(start, 1).move));
     EXPECT_EQ(player->progress().nodes, 23);

@@ -17,11 +17,12 @@ class Signature : public testing::TestWithParam<SignaturePosition> {};
 // Any change to the evaluation, the move order or the pruning shows here.
 TEST_P(Signature, EveryIterationHasItsScoreNodesAndMove) {
     const Board board = boardFrom(GetParam().fen);
-    const auto player = freshPlayer();
+    SharedTables tables;
+    const auto player = freshPlayer(tables);
     for (const auto& [depth, score, nodes, bestMove] : GetParam().iterations) {
         if (nodes > nodeBudget) break;
         SCOPED_TRACE(GetParam().fen + " at depth " + std::to_string(depth));
-        Player::clearTables();
+        tables.clear();
         const SearchResult result = searchToDepth(*player, board, depth);
         ASSERT_EQ(result.score, score);
         ASSERT_EQ(player->progress().nodes, nodes);

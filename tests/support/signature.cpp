@@ -23,7 +23,7 @@ std::vector<SignaturePosition> loadSignature() {
     return positions;
 }
 
-std::unique_ptr<Player> freshPlayer() {
+std::unique_ptr<Player> freshPlayer(SharedTables& tables) {
     SettingsStore store;
     FileProblem problem;
     if (!store.loadConfigFile(TORVA_SOURCE_DIR "/data/torva.cfg", problem)) {
@@ -34,7 +34,7 @@ std::unique_ptr<Player> freshPlayer() {
     settings[Setting::UseBook] = false;
     settings[Setting::ShowThinking] = false;
 
-    auto player = std::make_unique<Player>();
+    auto player = std::make_unique<Player>(tables);
     if (!player->configure(settings)) throw std::bad_alloc();
     return player;
 }

@@ -22,8 +22,9 @@ struct SignaturePosition {
 
 std::vector<SignaturePosition> loadSignature();
 
-// A player with empty tables and the default settings, but silent and without a book.
-std::unique_ptr<Player> freshPlayer();
+// A player with the default settings, but silent and without a book. The tables are sized for it
+// and left empty.
+std::unique_ptr<Player> freshPlayer(SharedTables& tables);
 
 SearchResult searchToDepth(Player& player, const Board& board, int depth);
 
