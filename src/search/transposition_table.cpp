@@ -15,16 +15,16 @@ void TranspositionTable::clear() {
 
 // The slot that holds the key, or else the first empty one, or else the home slot. Entries are
 // never taken out singly, so a key cannot lie behind an empty slot.
-std::size_t TranspositionTable::findTranspositionSlot(Key key) const {
+TranspositionTable::Location TranspositionTable::locate(Key key) const {
     constexpr int windowSize = 11;
     const std::size_t home = homeSlot(key);
     std::size_t slot = home;
     for (int step = 0; step < windowSize; ++step) {
-        const Key stored = slots.load(slot).key;
-        if (stored == key || stored == 0) return slot;
+        const TranspositionEntry entry = slots.load(slot);
+        if (entry.key == key || entry.key == 0) return {slot, entry};
         if (++slot == slots.size()) slot = 0;
     }
-    return home;
+    return {home, slots.load(home)};
 }
 
 std::optional<TranspositionEntry> TranspositionTable::find(Key key) const {
@@ -34,8 +34,7 @@ std::optional<TranspositionEntry> TranspositionTable::find(Key key) const {
 }
 
 bool TranspositionTable::store(const TranspositionEntry& entry) {
-    const std::size_t slot = findTranspositionSlot(entry.key);
-    const TranspositionEntry old = slots.load(slot);
+    const auto [slot, old] = locate(entry.key);
     if (old.root && !entry.root) return false;
 
     slots.store(slot, entry);

@@ -40,7 +40,7 @@ public:
     bool store(const TranspositionEntry& entry);
 
     // The entry that a store of this key would overwrite.
-    TranspositionEntry occupant(Key key) const { return slots.load(findTranspositionSlot(key)); }
+    TranspositionEntry occupant(Key key) const { return locate(key).entry; }
 
     // The share of the slots in use, from 0 to 1.
     double density() const;
@@ -50,7 +50,11 @@ public:
     void prefetch(Key key) const { slots.prefetch(key); }
 
 private:
-    std::size_t findTranspositionSlot(Key key) const;
+    struct Location {
+        std::size_t slot;
+        TranspositionEntry entry; // As it was read there.
+    };
+    Location locate(Key key) const;
 
     HashTable<TranspositionEntry> slots;
     std::size_t slotsInUse = 0;
