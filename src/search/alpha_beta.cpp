@@ -33,7 +33,7 @@ int Player::search(const Board& board, const SearchNode& node) {
 // Kept apart from search, so that the many nodes at the horizon do not pay for its large frame.
 [[gnu::noinline]] int Player::searchInterior(const Board& board, const SearchNode& node) {
     ++statistics.nodes;
-    const ProbeResult probe = probeTransposition(board, node);
+    const TableProbe probe = probeTransposition(board, node);
     if (timeUp) return node.alpha;
     if (probe.decided) {
         ++statistics.ttCut;
@@ -62,9 +62,10 @@ bool Player::nullMoveFailsHigh(const Board& board, const SearchNode& node) {
     return true;
 }
 
-int Player::searchMoves(const Board& board, SearchNode node, ProbeResult best) {
+int Player::searchMoves(const Board& board, SearchNode node, TableProbe probe) {
+    NodeState state{.bestMove = probe.move, .inCheck = probe.inCheck};
     bool hasLegalMove = false;
-    MovePicker picker(board, best.move, killers[node.plies()], history);
+    MovePicker picker(board, probe.move, killers[node.plies()], history);
     while (const Move move = picker.next()) {
         Board child = board;
         const bool captured = child.makeMove(move);
@@ -73,24 +74,24 @@ int Player::searchMoves(const Board& board, SearchNode node, ProbeResult best) {
         hasLegalMove = true;
         if (node.root) reportRootMove(board, move, picker.stageSize());
 
-        const int score = searchChild(child, node, best.bound == Bound::Exact);
+        const int score = searchChild(child, node, state.bound == Bound::Exact);
         if (timeUp) return node.alpha;
         if (score >= node.beta) {
             if (!captured) updateKillers(killers[node.plies()], move, score);
-            best.move = move;
-            return failHigh(board, node, best);
+            state.bestMove = move;
+            return failHigh(board, node, state);
         }
         if (score > node.alpha) {
             node.alpha = score;
-            best.move = move;
-            best.bound = Bound::Exact;
+            state.bestMove = move;
+            state.bound = Bound::Exact;
             if (node.root) reportRootBest(board, move, score);
         }
         if (checkTime()) return node.alpha;
     }
 
-    if (hasLegalMove) return finishNode(board, node, best);
-    return best.inCheck ? pliesFromRoot(node) - mateValue : drawScore();
+    if (hasLegalMove) return finishNode(board, node, state);
+    return state.inCheck ? pliesFromRoot(node) - mateValue : drawScore();
 }
 
 // Once there is a best move, a null window is the cheapest way to show that another is no better.
@@ -102,24 +103,22 @@ inline int Player::searchChild(const Board& child, const SearchNode& node, bool 
     return -search(child, node.child(node.alpha, node.beta));
 }
 
-int Player::failHigh(const Board& board, const SearchNode& node, ProbeResult best) {
+int Player::failHigh(const Board& board, const SearchNode& node, NodeState state) {
     ++statistics.failHigh;
-    history.reward(best.move, node.plies());
-    best.score = node.beta;
-    best.bound = Bound::Lower;
-    storeTransposition(board, node, best);
+    history.reward(state.bestMove, node.plies());
+    state.bound = Bound::Lower;
+    storeTransposition(board, node, state, node.beta);
     return node.beta;
 }
 
 // No move reached beta. If none raised alpha either, the table keeps the move that it had.
-int Player::finishNode(const Board& board, const SearchNode& node, ProbeResult best) {
-    if (best.bound == Bound::Exact) {
-        history.reward(best.move, node.plies());
+int Player::finishNode(const Board& board, const SearchNode& node, NodeState state) {
+    if (state.bound == Bound::Exact) {
+        history.reward(state.bestMove, node.plies());
     } else {
         ++statistics.failLow;
     }
-    best.score = node.alpha;
-    storeTransposition(board, node, best);
+    storeTransposition(board, node, state, node.alpha);
     return node.alpha;
 }
 

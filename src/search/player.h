@@ -78,13 +78,20 @@ public:
     GameHistory gameHistory;
 
 private:
-    // What the table says about a node and then, move by move, what the node has found.
-    struct ProbeResult {
+    // What the transposition table says about a node.
+    struct TableProbe {
         Move move = noMove;
         int score = 0;
-        Bound bound = Bound::Upper;
         bool inCheck = false;
         bool decided = false; // The score is the node's value, and there is nothing to search.
+    };
+
+    // What a node has found so far, move by move, and stores in the table when it is done. It
+    // starts with the table's move, which is kept if no move raises alpha.
+    struct NodeState {
+        Move bestMove = noMove;
+        Bound bound = Bound::Upper; // Exact once a move has raised alpha.
+        bool inCheck = false;
     };
 
     // think.cpp
@@ -98,10 +105,10 @@ private:
     int search(const Board& board, const SearchNode& node);
     int searchInterior(const Board& board, const SearchNode& node);
     bool nullMoveFailsHigh(const Board& board, const SearchNode& node);
-    int searchMoves(const Board& board, SearchNode node, ProbeResult best);
+    int searchMoves(const Board& board, SearchNode node, TableProbe probe);
     int searchChild(const Board& child, const SearchNode& node, bool alphaRaised);
-    int failHigh(const Board& board, const SearchNode& node, ProbeResult best);
-    int finishNode(const Board& board, const SearchNode& node, ProbeResult best);
+    int failHigh(const Board& board, const SearchNode& node, NodeState state);
+    int finishNode(const Board& board, const SearchNode& node, NodeState state);
     int pliesFromRoot(const SearchNode& node) const;
     int drawScore() const;
 
@@ -110,9 +117,10 @@ private:
     int searchCaptures(const Board& board, int best, int beta);
 
     // transposition.cpp
-    ProbeResult probeTransposition(const Board& board, const SearchNode& node);
-    ProbeResult lookUpTransposition(const Board& board, const SearchNode& node);
-    void storeTransposition(const Board& board, const SearchNode& node, const ProbeResult& result);
+    TableProbe probeTransposition(const Board& board, const SearchNode& node);
+    TableProbe lookUpTransposition(const Board& board, const SearchNode& node);
+    void storeTransposition(const Board& board, const SearchNode& node, const NodeState& state,
+                            int score);
     PrincipalVariation readPrincipalVariation(Board board, Move first) const;
 
     // time_limit.cpp

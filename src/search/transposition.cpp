@@ -23,8 +23,8 @@ int mateNearerBy(int score, int plies) {
 } // namespace
 
 // If the table has no move to try first, a shallower search of the same node puts one there.
-Player::ProbeResult Player::probeTransposition(const Board& board, const SearchNode& node) {
-    const ProbeResult probe = lookUpTransposition(board, node);
+Player::TableProbe Player::probeTransposition(const Board& board, const SearchNode& node) {
+    const TableProbe probe = lookUpTransposition(board, node);
     if (probe.decided || probe.move || !node.iidAllowed || node.depth <= iidReduction) return probe;
 
     SearchNode shallower = node;
@@ -35,7 +35,7 @@ Player::ProbeResult Player::probeTransposition(const Board& board, const SearchN
     return lookUpTransposition(board, node);
 }
 
-Player::ProbeResult Player::lookUpTransposition(const Board& board, const SearchNode& node) {
+Player::TableProbe Player::lookUpTransposition(const Board& board, const SearchNode& node) {
     const auto entry = settings[Setting::TranspositionEnabled]
                            ? sharedTables.transpositions.find(board.zobristKey)
                            : std::nullopt;
@@ -45,7 +45,7 @@ Player::ProbeResult Player::lookUpTransposition(const Board& board, const Search
     // The root is always searched, since it must come up with a move.
     if (!node.root && entry->depth >= node.depth) {
         const int score = mateNearerBy(entry->score, -pliesFromRoot(node));
-        const auto decided = [](int value) { return ProbeResult{.score = value, .decided = true}; };
+        const auto decided = [](int value) { return TableProbe{.score = value, .decided = true}; };
         if (entry->bound == Bound::Exact) return decided(score);
         if (entry->bound == Bound::Upper && score < node.alpha) return decided(node.alpha);
         if (entry->bound == Bound::Lower && score > node.beta) return decided(node.beta);
@@ -54,17 +54,17 @@ Player::ProbeResult Player::lookUpTransposition(const Board& board, const Search
     return {.move = entry->move, .inCheck = entry->inCheck};
 }
 
-void Player::storeTransposition(const Board& board, const SearchNode& node,
-                                const ProbeResult& result) {
+void Player::storeTransposition(const Board& board, const SearchNode& node, const NodeState& state,
+                                int score) {
     // The bound of a full window says nothing about the position.
-    if (std::abs(result.score) >= mateValue) return;
+    if (std::abs(score) >= mateValue) return;
 
     const TranspositionEntry entry{.key = board.zobristKey,
-                                   .move = result.move,
-                                   .score = mateNearerBy(result.score, pliesFromRoot(node)),
+                                   .move = state.bestMove,
+                                   .score = mateNearerBy(score, pliesFromRoot(node)),
                                    .depth = static_cast<std::int8_t>(node.depth),
-                                   .bound = result.bound,
-                                   .inCheck = result.inCheck,
+                                   .bound = state.bound,
+                                   .inCheck = state.inCheck,
                                    .root = node.root};
     if (settings[Setting::TranspositionEnabled]) {
         if (sharedTables.transpositions.store(entry)) ++statistics.ttRep;
