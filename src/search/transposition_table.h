@@ -34,7 +34,11 @@ public:
     bool allocate(std::size_t entries);
     void clear();
 
-    std::optional<TranspositionEntry> find(Key key) const;
+    std::optional<TranspositionEntry> find(Key key) const {
+        const TranspositionEntry entry = occupant(key);
+        if (entry.key != key) return std::nullopt;
+        return entry;
+    }
 
     // True if the entry took the place of another position.
     bool store(const TranspositionEntry& entry);
@@ -59,5 +63,20 @@ private:
     HashTable<TranspositionEntry> slots;
     std::size_t slotsInUse = 0;
 };
+
+// The slot that holds the key, or else the first empty one, or else the home slot. Entries are
+// never taken out singly, so a key cannot lie behind an empty slot. Defined here, like find, so
+// that the search's probes make no call.
+inline TranspositionTable::Location TranspositionTable::locate(Key key) const {
+    constexpr int windowSize = 11;
+    const std::size_t home = homeSlot(key);
+    std::size_t slot = home;
+    for (int step = 0; step < windowSize; ++step) {
+        const TranspositionEntry entry = slots.load(slot);
+        if (entry.key == key || entry.key == 0) return {slot, entry};
+        if (++slot == slots.size()) slot = 0;
+    }
+    return {home, slots.load(home)};
+}
 
 } // namespace torva
