@@ -83,6 +83,11 @@ std::string countWithShare(std::uint64_t count, std::uint64_t whole, std::size_t
 
 } // namespace
 
+void CraftyDisplayManager::printStart(double milliseconds) {
+    printAllocation(milliseconds);
+    printHeader();
+}
+
 void CraftyDisplayManager::printHeader() {
     writeStdout("\n" + row({{depthTitleColumn, "(Depth)"},
                             {timeColumn, "(Time)"},
@@ -130,6 +135,10 @@ void CraftyDisplayManager::printStatistics(const SearchStatistics& stats) {
                 ofNodes(stats.failHigh, 5) + " FailLow: " + ofNodes(stats.failLow, 5) + "\n");
     writeStdout("Draws: " + ofNodes(stats.draws, 5) + " TBHit: " + ofNodes(stats.tbHit, 5) +
                 " TBProbe: " + ofNodes(stats.tbProbe, 5) + "\n\n");
+}
+
+void CraftyDisplayManager::printEarlyAbort(int depth) {
+    writeStdout(earlyAbortLine(depth));
 }
 
 // The same line as the xboard protocol's, so that an interface shows it too.

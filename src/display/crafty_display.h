@@ -7,7 +7,7 @@ namespace torva {
 // A table for a person at the console. On a terminal its last row shows the move being searched.
 class CraftyDisplayManager final : public DisplayManager {
 public:
-    void printHeader() override;
+    void printStart(double milliseconds) override;
     void printFailHigh(const SearchProgress& progress, const Board& board,
                        const PrincipalVariation& pv) override;
     void printCurrentMove(const SearchProgress& progress, const RootMove& current,
@@ -15,7 +15,11 @@ public:
     void printThinking(const SearchProgress& progress, int score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
+    void printEarlyAbort(int depth) override;
     void printBookMove(std::string_view candidates) override;
+
+    // The titles of the columns.
+    static void printHeader();
 };
 
 } // namespace torva

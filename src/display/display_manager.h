@@ -15,7 +15,8 @@ class DisplayManager {
 public:
     virtual ~DisplayManager() = default;
 
-    virtual void printHeader() {}
+    // A search begins, with its time limit in milliseconds, or a negative one for none.
+    virtual void printStart(double /*milliseconds*/) {}
 
     virtual void printFailHigh(const SearchProgress& /*progress*/, const Board& /*board*/,
                                const PrincipalVariation& /*pv*/) {}
@@ -29,8 +30,20 @@ public:
 
     virtual void printStatistics(const SearchStatistics& /*stats*/) {}
 
+    // The search stopped within an iteration, and plays the move of the last whole one, this deep.
+    virtual void printEarlyAbort(int /*depth*/) {}
+
     // The book has chosen the move, among these candidates with their shares.
     virtual void printBookMove(std::string_view /*candidates*/) {}
+
+    // Every style shows these two alike.
+
+    // The time limit has changed during the search.
+    static void printAllocation(double milliseconds);
+
+    // The table is switched off, so the root's entry of depth did not take the place of the one of
+    // storedDepth.
+    static void printFailedRootInsertion(int storedDepth, int depth);
 };
 
 DisplayManager& getDisplayManager(DisplayKind kind);

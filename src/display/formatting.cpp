@@ -1,6 +1,7 @@
 #include "display/formatting.h"
 
 #include "notation/san.h"
+#include "util/text.h"
 
 namespace torva {
 
@@ -8,6 +9,10 @@ std::vector<std::string> variationPieces(const Board& board, const PrincipalVari
     auto pieces = numberVariation(board, pv.line(), board.moveNumber + 1);
     if (pv.fromTable) pieces.emplace_back("<TT>");
     return pieces;
+}
+
+std::string earlyAbortLine(int depth) {
+    return "STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(depth) + "\n\n";
 }
 
 std::uint64_t perSecond(std::uint64_t count, double seconds) {

@@ -14,6 +14,9 @@ namespace torva {
 // The variation in numbered SAN, in the pieces between which a line may be broken.
 std::vector<std::string> variationPieces(const Board& board, const PrincipalVariation& pv);
 
+// The xboard styles' line for printEarlyAbort.
+std::string earlyAbortLine(int depth);
+
 // Both give 0 for a divisor of 0.
 std::uint64_t perSecond(std::uint64_t count, double seconds);
 double percentage(std::uint64_t part, std::uint64_t whole);

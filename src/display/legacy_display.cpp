@@ -6,6 +6,10 @@
 
 namespace torva {
 
+void LegacyDisplayManager::printStart(double milliseconds) {
+    printAllocation(milliseconds);
+}
+
 void LegacyDisplayManager::printThinking(const SearchProgress& progress, int score,
                                          const Board& board, const PrincipalVariation& pv,
                                          bool /*iterationDone*/) {
@@ -21,6 +25,10 @@ void LegacyDisplayManager::printStatistics(const SearchStatistics& stats) {
                 " H/N: " + toString(percentage(stats.ttHits, stats.nodes)) +
                 "% PawnTT: " + toString(stats.pwHits) +
                 " P/E: " + toString(percentage(stats.pwHits, stats.qnodes)) + "%\n");
+}
+
+void LegacyDisplayManager::printEarlyAbort(int depth) {
+    writeStdout(earlyAbortLine(depth));
 }
 
 // As a thinking line whose figures are all 0.

@@ -7,9 +7,11 @@ namespace torva {
 // The xboard protocol's lines: depth, score, centiseconds, nodes, variation.
 class LegacyDisplayManager final : public DisplayManager {
 public:
+    void printStart(double milliseconds) override;
     void printThinking(const SearchProgress& progress, int score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
+    void printEarlyAbort(int depth) override;
     void printBookMove(std::string_view candidates) override;
 };
 

@@ -129,10 +129,9 @@ private:
     bool checkTimeNow();
 
     // reports.cpp
+    DisplayManager* output() const;
     DisplayManager* display() const;
-    bool showsStatusLines() const;
     SearchProgress publishProgress();
-    void reportAllocation() const;
     void reportStart() const;
     void reportRootMove(const Board& board, Move move, int moveCount);
     void reportRootBest(const Board& board, Move move, int score);

@@ -1,20 +1,19 @@
 // What a search tells of itself.
 
-#include "platform/console.h"
 #include "platform/timer.h"
 #include "search/player.h"
-#include "util/text.h"
 
 namespace torva {
 
-// Null while no thinking is to be shown.
-DisplayManager* Player::display() const {
-    if (!settings[Setting::ShowThinking] || abandoned) return nullptr;
+// Null once the search is abandoned.
+DisplayManager* Player::output() const {
+    if (abandoned) return nullptr;
     return &getDisplayManager(static_cast<DisplayKind>(settings[Setting::Display]));
 }
 
-bool Player::showsStatusLines() const {
-    return !abandoned && static_cast<DisplayKind>(settings[Setting::Display]) != DisplayKind::Uci;
+// Null while no thinking is to be shown.
+DisplayManager* Player::display() const {
+    return settings[Setting::ShowThinking] ? output() : nullptr;
 }
 
 SearchProgress Player::progress() const {
@@ -30,17 +29,8 @@ SearchProgress Player::publishProgress() {
     return progress();
 }
 
-void Player::reportAllocation() const {
-    const double limit = timeLimit;
-    writeStdout("\nSTATUS: ALLOCATED: " + (limit < 0 ? "Infinite" : toString(limit) + " MS") +
-                "\n");
-}
-
 void Player::reportStart() const {
-    DisplayManager* style = display();
-    if (!style || !showsStatusLines()) return;
-    reportAllocation();
-    style->printHeader();
+    if (DisplayManager* style = display()) style->printStart(timeLimit);
 }
 
 void Player::reportRootMove(const Board& board, Move move, int moveCount) {
@@ -65,8 +55,7 @@ void Player::reportIteration(const Board& board, int score) {
 }
 
 void Player::reportAbort() const {
-    if (!showsStatusLines()) return;
-    writeStdout("STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(progress().depth) + "\n\n");
+    if (DisplayManager* style = output()) style->printEarlyAbort(progress().depth);
 }
 
 void Player::reportEnd(const Board& board, int score) {

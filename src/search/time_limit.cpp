@@ -15,7 +15,7 @@ void Player::abandonSearch() {
 
 void Player::setTimeLimit(double milliseconds) {
     startTimeLimit(milliseconds);
-    if (display()) reportAllocation();
+    if (display()) DisplayManager::printAllocation(milliseconds);
 }
 
 double Player::timeLeft() const {

@@ -1,8 +1,6 @@
 // How the search uses the transposition table.
 
-#include "platform/console.h"
 #include "search/player.h"
-#include "util/text.h"
 
 #include <cstdlib>
 
@@ -69,9 +67,8 @@ void Player::storeTransposition(const Board& board, const SearchNode& node, cons
     if (settings[Setting::TranspositionEnabled]) {
         if (sharedTables.transpositions.store(entry)) ++statistics.ttRep;
     } else if (node.root && !abandoned) {
-        writeStdout("Failed Root Insertion: SDepth: " +
-                    toString(sharedTables.transpositions.occupant(entry.key).depth) +
-                    " NDepth: " + toString(entry.depth) + "\n");
+        DisplayManager::printFailedRootInsertion(
+            sharedTables.transpositions.occupant(entry.key).depth, entry.depth);
     }
 }
 

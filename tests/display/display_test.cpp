@@ -1,3 +1,4 @@
+#include "display/crafty_display.h"
 #include "display/display_manager.h"
 #include "display/uci_display.h"
 #include "support/chess.h"
@@ -99,7 +100,7 @@ TEST_F(Display, CraftyRowsAreAlignedAndWrapped) {
     DisplayManager& crafty = getDisplayManager(DisplayKind::Crafty);
     setLine("e4 e5");
     std::string table = outputOf([&] {
-        crafty.printHeader();
+        CraftyDisplayManager::printHeader();
         crafty.printCurrentMove({5, 7}, {pv.moves[0], 1}, board);
         crafty.printFailHigh({5, 123}, board, pv);
     });
