@@ -50,9 +50,10 @@ std::string reportRow(const SearchProgress& progress, bool iterationDone, const 
                 {variationColumn, variation}});
 }
 
-std::string scoreCell(int score) {
-    if (score >= mateThreshold) return "(mate" + toString(mateValue - score) + ")";
-    return "(" + twoDecimals(score) + ")";
+// Only the side to move's mates are shown as such.
+std::string scoreCell(Score score) {
+    if (score.matePlies && score.value > 0) return "(mate" + toString(*score.matePlies) + ")";
+    return "(" + twoDecimals(score.value) + ")";
 }
 
 // Continuation lines are indented to the variation's column.
@@ -111,7 +112,7 @@ void CraftyDisplayManager::printCurrentMove(const SearchProgress& progress, cons
     showTransientRow(reportRow(progress, false, count, moveToSan(current.move, board)));
 }
 
-void CraftyDisplayManager::printThinking(const SearchProgress& progress, int score,
+void CraftyDisplayManager::printThinking(const SearchProgress& progress, Score score,
                                          const Board& board, const PrincipalVariation& pv,
                                          bool iterationDone) {
     const std::string variation = wrappedVariation(variationPieces(board, pv));

@@ -12,7 +12,7 @@ public:
                        const PrincipalVariation& pv) override;
     void printCurrentMove(const SearchProgress& progress, const RootMove& current,
                           const Board& board) override;
-    void printThinking(const SearchProgress& progress, int score, const Board& board,
+    void printThinking(const SearchProgress& progress, Score score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
     void printEarlyAbort(int depth) override;

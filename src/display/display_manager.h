@@ -25,7 +25,7 @@ public:
                                   const Board& /*board*/) {}
 
     // A new best line, found during an iteration or at its end.
-    virtual void printThinking(const SearchProgress& progress, int score, const Board& board,
+    virtual void printThinking(const SearchProgress& progress, Score score, const Board& board,
                                const PrincipalVariation& pv, bool iterationDone) = 0;
 
     virtual void printStatistics(const SearchStatistics& /*stats*/) {}

@@ -6,7 +6,7 @@
 namespace torva {
 
 std::vector<std::string> variationPieces(const Board& board, const PrincipalVariation& pv) {
-    auto pieces = numberVariation(board, pv.line(), board.moveNumber + 1);
+    auto pieces = numberVariation(board, pv.moves, board.moveNumber + 1);
     if (pv.fromTable) pieces.emplace_back("<TT>");
     return pieces;
 }

@@ -10,10 +10,10 @@ void LegacyDisplayManager::printStart(double milliseconds) {
     printAllocation(milliseconds);
 }
 
-void LegacyDisplayManager::printThinking(const SearchProgress& progress, int score,
+void LegacyDisplayManager::printThinking(const SearchProgress& progress, Score score,
                                          const Board& board, const PrincipalVariation& pv,
                                          bool /*iterationDone*/) {
-    writeStdout(toString(progress.depth) + " " + toString(score) + " " +
+    writeStdout(toString(progress.depth) + " " + toString(score.value) + " " +
                 toString(progress.centiseconds) + " " + toString(progress.nodes) + "\t" +
                 join(variationPieces(board, pv), "") + "\n");
 }

@@ -8,7 +8,7 @@ namespace torva {
 class LegacyDisplayManager final : public DisplayManager {
 public:
     void printStart(double milliseconds) override;
-    void printThinking(const SearchProgress& progress, int score, const Board& board,
+    void printThinking(const SearchProgress& progress, Score score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
     void printEarlyAbort(int depth) override;

@@ -4,27 +4,22 @@
 
 #include "board/move.h"
 
-#include <array>
 #include <cstdint>
-#include <span>
+#include <optional>
+#include <vector>
 
 namespace torva {
 
-// Being mated p plies from the root scores p - mateValue.
-inline constexpr int mateValue = 32759;
-
-// Scores from here up, and from its negative down, are mates.
-inline constexpr int mateThreshold = mateValue - 40;
-
-// No search goes deeper than this less one, and no variation is longer.
-inline constexpr int maxPlies = 30;
+// A score for the side to move.
+struct Score {
+    int value = 0;
+    std::optional<int> matePlies; // For a mate, the plies from the root to it; the value's sign
+                                  // says who mates.
+};
 
 struct PrincipalVariation {
-    std::size_t length = 0;
+    std::vector<Move> moves;
     bool fromTable = false; // Shown as "<TT>" behind the moves.
-    std::array<Move, maxPlies> moves{};
-
-    std::span<const Move> line() const { return {moves.data(), length}; }
 };
 
 // How far a search has come.

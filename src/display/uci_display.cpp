@@ -22,15 +22,15 @@ std::string millisecondsText(const SearchProgress& progress) {
 }
 
 // UCI counts a mate in moves, and negative for the side that suffers it.
-std::string scoreText(int score) {
-    if (score >= mateThreshold) return "mate " + toString((mateValue - score + 1) / 2);
-    if (score <= -mateThreshold) return "mate " + toString(-(mateValue + score) / 2);
-    return "cp " + toString(score);
+std::string scoreText(Score score) {
+    if (!score.matePlies) return "cp " + toString(score.value);
+    const int plies = *score.matePlies;
+    return "mate " + toString(score.value > 0 ? (plies + 1) / 2 : -plies / 2);
 }
 
 std::string variationText(Board board, const PrincipalVariation& pv) {
     std::string text;
-    for (const Move move : pv.line()) {
+    for (const Move move : pv.moves) {
         text += moveToCoordinate(move, board) + " ";
         board.makeMove(move);
     }
@@ -49,8 +49,9 @@ void UCIDisplayManager::printCurrentMove(const SearchProgress& progress, const R
     writeStdout("info nps " + speedText(progress) + "\n");
 }
 
-void UCIDisplayManager::printThinking(const SearchProgress& progress, int score, const Board& board,
-                                      const PrincipalVariation& pv, bool /*iterationDone*/) {
+void UCIDisplayManager::printThinking(const SearchProgress& progress, Score score,
+                                      const Board& board, const PrincipalVariation& pv,
+                                      bool /*iterationDone*/) {
     if (isPastFirstSecond(progress)) writeStdout("info nps " + speedText(progress) + "\n");
     writeStdout("info depth " + toString(progress.depth) + " score " + scoreText(score) + " time " +
                 millisecondsText(progress) + " nodes " + toString(progress.nodes) + " pv " +

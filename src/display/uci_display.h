@@ -9,7 +9,7 @@ class UCIDisplayManager final : public DisplayManager {
 public:
     void printCurrentMove(const SearchProgress& progress, const RootMove& current,
                           const Board& board) override;
-    void printThinking(const SearchProgress& progress, int score, const Board& board,
+    void printThinking(const SearchProgress& progress, Score score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
 
     void printBookMove(std::string_view candidates) override;

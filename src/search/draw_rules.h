@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "display/search_records.h"
+#include "search/search_node.h"
 
 #include <algorithm>
 #include <array>

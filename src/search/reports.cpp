@@ -43,14 +43,15 @@ void Player::reportRootMove(const Board& board, Move move, int moveCount) {
 void Player::reportRootBest(const Board& board, Move move, int score) {
     bestRootMove = move;
     if (DisplayManager* style = display()) {
-        style->printThinking(publishProgress(), score, board, readPrincipalVariation(board, move),
-                             false);
+        style->printThinking(publishProgress(), displayedScore(score), board,
+                             readPrincipalVariation(board, move), false);
     }
 }
 
 void Player::reportIteration(const Board& board, int score) {
     if (DisplayManager* style = display()) {
-        style->printThinking(publishProgress(), score, board, principalVariation, true);
+        style->printThinking(publishProgress(), displayedScore(score), board, principalVariation,
+                             true);
     }
 }
 

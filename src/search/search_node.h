@@ -9,6 +9,22 @@ inline constexpr int onePly = 8;
 
 inline constexpr int infiniteScore = 10'000'000;
 
+// Being mated p plies from the root scores p - mateValue.
+inline constexpr int mateValue = 32759;
+
+// Scores from here up, and from its negative down, are mates.
+inline constexpr int mateThreshold = mateValue - 40;
+
+// No search goes deeper than this less one, and no variation is longer.
+inline constexpr int maxPlies = 30;
+
+// A score as the thinking output takes it.
+inline Score displayedScore(int score) {
+    if (score >= mateThreshold) return {score, mateValue - score};
+    if (score <= -mateThreshold) return {score, mateValue + score};
+    return {score, std::nullopt};
+}
+
 // What one call of the search is asked to do.
 struct SearchNode {
     int alpha = -infiniteScore;

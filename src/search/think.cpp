@@ -79,12 +79,13 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
         }
     }
     // Even a first iteration cut short has to answer with a legal move.
-    if (principalVariation.length == 0) {
+    if (principalVariation.moves.empty()) {
         const Move move = bestRootMove ? bestRootMove : firstMoveTried(board, firstDepth);
         principalVariation = readPrincipalVariation(board, move);
     }
     reportEnd(board, lastScore);
-    return {principalVariation.moves[0], principalVariation.moves[1], lastScore};
+    const auto& line = principalVariation.moves;
+    return {line.empty() ? noMove : line[0], line.size() < 2 ? noMove : line[1], lastScore};
 }
 
 // The move that the root of an iteration of that depth would search first, if it is legal.

@@ -76,8 +76,8 @@ void Player::storeTransposition(const Board& board, const SearchNode& node, cons
 PrincipalVariation Player::readPrincipalVariation(Board board, Move first) const {
     PrincipalVariation variation;
     LineOfPlay line(drawRules, board);
-    for (Move move = first; variation.length < maxPlies && board.isLegal(move);) {
-        variation.moves[variation.length++] = move;
+    for (Move move = first; variation.moves.size() < maxPlies && board.isLegal(move);) {
+        variation.moves.push_back(move);
         const Board before = board;
         board.makeMove(move);
         if (line.drawnAfter(before, move, board)) break;

@@ -1,6 +1,7 @@
 #include "display/crafty_display.h"
 #include "display/display_manager.h"
 #include "display/uci_display.h"
+#include "search/search_node.h"
 #include "support/chess.h"
 #include "support/matchers.h"
 
@@ -13,13 +14,13 @@ class Display : public testing::Test {
 protected:
     void setLine(std::string_view line) {
         const auto moves = movesFrom(line, board);
-        std::ranges::copy(moves, pv.moves.begin());
-        pv.length = moves.size();
+        pv.moves.assign(moves.begin(), moves.end());
     }
 
     std::string thinking(DisplayKind kind, SearchProgress progress, int score, bool done = false) {
-        return outputOf(
-            [&] { getDisplayManager(kind).printThinking(progress, score, board, pv, done); });
+        return outputOf([&] {
+            getDisplayManager(kind).printThinking(progress, displayedScore(score), board, pv, done);
+        });
     }
 
     static std::string statistics(DisplayKind kind, const SearchStatistics& stats) {
