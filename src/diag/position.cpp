@@ -29,7 +29,17 @@ void printCountedList(Words moves) {
 
 void printEvaluation(const Board& board, EvalCaches& caches) {
     Evaluator evaluator(caches);
-    evaluator.verbose = true;
+    evaluator.reportTerms = [](int positional, const PositionalTerms& terms) {
+        const auto line = [](const char* label, int value) {
+            return label + toString(value) + "\n";
+        };
+        writeStdout("*** In Order of Importance ***\n\n" + line("-Positional Score: ", positional) +
+                    line("\tCastle Score: ", terms.castle) +
+                    line("\tPiece Table (Piece Placement Assessment): ", terms.pieceTable) +
+                    line("\tQueen: ", 0) + line("\tPawn Score: ", terms.pawnScore) +
+                    line("\tKing Safety: ", 0) + line("\tTropism: ", terms.tropism) +
+                    line("\tMobility: ", terms.mobility));
+    };
     evaluator.evaluate(board, infiniteScore);
 }
 

@@ -1,21 +1,9 @@
 #include "eval/evaluator.h"
 
-#include "platform/console.h"
-#include "util/text.h"
-
 #include <algorithm>
 
 namespace torva {
 namespace {
-
-// Each term is one side's lead over the other.
-struct PositionalTerms {
-    int castle;
-    int pieceTable;
-    int pawnScore;
-    int tropism;
-    int mobility;
-};
 
 // A term counts up to its cap, and without limit when it is negative.
 constexpr PositionalTerms caps{
@@ -75,16 +63,6 @@ Activity pieceTerms(const Board& board) {
     return sum;
 }
 
-void printBreakdown(int positional, const PositionalTerms& terms) {
-    const auto line = [](const char* label, int value) { return label + toString(value) + "\n"; };
-    writeStdout("*** In Order of Importance ***\n\n" + line("-Positional Score: ", positional) +
-                line("\tCastle Score: ", terms.castle) +
-                line("\tPiece Table (Piece Placement Assessment): ", terms.pieceTable) +
-                line("\tQueen: ", 0) + line("\tPawn Score: ", terms.pawnScore) +
-                line("\tKing Safety: ", 0) + line("\tTropism: ", terms.tropism) +
-                line("\tMobility: ", terms.mobility));
-}
-
 } // namespace
 
 int Evaluator::evaluate(const Board& board, int beta) {
@@ -124,8 +102,8 @@ int Evaluator::positionalScore(const Board& board) {
         std::min(terms.castle, caps.castle) + std::min(terms.pieceTable, caps.pieceTable) +
         std::min(terms.pawnScore, caps.pawnScore) + std::min(terms.tropism, caps.tropism) +
         std::min(terms.mobility, caps.mobility);
-    if (verbose) [[unlikely]] {
-        printBreakdown(score, terms);
+    if (reportTerms) [[unlikely]] {
+        reportTerms(score, terms);
     }
     return score;
 }

@@ -4,8 +4,18 @@
 #include "eval/caches.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace torva {
+
+// Each term is one side's lead over the other, for the side to move.
+struct PositionalTerms {
+    int castle;
+    int pieceTable;
+    int pawnScore;
+    int tropism;
+    int mobility;
+};
 
 // Scores positions in centipawns for the side to move.
 class Evaluator {
@@ -16,8 +26,8 @@ public:
     // Material, and before the endgame the positional terms. Beta matters only to lazyEval.
     int evaluate(const Board& board, int beta);
 
-    // Prints the positional terms whenever they are computed.
-    bool verbose = false;
+    // If set, hears the positional score and its terms, uncapped, whenever they are computed.
+    std::function<void(int positional, const PositionalTerms& terms)> reportTerms;
 
     // Settles for the material if that is lazyWindow pawns or more above beta.
     bool lazyEval = false;

@@ -1,3 +1,4 @@
+#include "diag/diagnostics.h"
 #include "eval/evaluator.h"
 #include "support/chess.h"
 #include "support/matchers.h"
@@ -15,8 +16,7 @@ protected:
     }
 
     std::string breakdown(const char* fen) {
-        evaluator.verbose = true;
-        return outputOf([&] { evaluator.evaluate(boardFrom(fen), highBeta); });
+        return outputOf([&] { printEvaluation(boardFrom(fen), caches); });
     }
 
     EvalCaches caches;
