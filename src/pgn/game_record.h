@@ -45,9 +45,6 @@ public:
     // The position before the current move.
     const Board& position() const { return board; }
 
-    // Shows the game on the console, and waits for a key before each move.
-    void replay() const;
-
     // Reading (reader.cpp).
 
     // Replaces the moves. A word that is no legal move is reported, and ends the game as a draw.

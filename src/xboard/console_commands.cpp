@@ -9,6 +9,21 @@
 #include <utility>
 
 namespace torva {
+namespace {
+
+// Shows the game on the console, and waits for a key before each move.
+void replayGame(GameRecord game) {
+    game.reset();
+    while (game.hasCurrentMove()) {
+        writeStdout(game.position().toDiagram() + "\nReturn for next move...");
+        readStdinByte();
+        writeStdout("Move: " + moveToSan(game.currentMove(), game.position()) + "\n");
+        game.nextMove();
+    }
+    writeStdout(game.position().toDiagram() + "\n" + game.result + "\n\n");
+}
+
+} // namespace
 
 void WinboardController::handleHint(Words /*arguments*/) {
     if (expectedPonderMove) writeStdout("Hint: " + moveToSan(expectedPonderMove, gameBoard) + "\n");
@@ -80,7 +95,7 @@ void WinboardController::playLoadedGame(Words arguments) {
     const int index = parseDecimal(arguments.front());
     if (index < 0 || std::cmp_greater_equal(index, loadedGames.size())) return;
     const Unlocked unlocked(stateLock);
-    loadedGames[index].replay();
+    replayGame(loadedGames[index]);
 }
 
 } // namespace torva
