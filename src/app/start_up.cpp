@@ -60,6 +60,7 @@ void Engine::initialize() {
         if (!controller->getPlayer().configure(settings)) {
             abortStartUp("Not Enough Memory for the Hash Tables");
         }
+        controller->loadBook(settings.bookFile);
     }
 
     const bool useUci = configuredText(store, Setting::Controller) == "uci";

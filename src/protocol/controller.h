@@ -4,6 +4,7 @@
 #include "search/player.h"
 #include "util/settings_store.h"
 
+#include <string>
 #include <string_view>
 
 namespace torva {
@@ -28,6 +29,9 @@ public:
 
     // Ends a running search and waits for it, so that another controller can take over.
     virtual void endSearch() = 0;
+
+    // The player's; a file that is no book is reported, and leaves the book empty.
+    void loadBook(const std::string& path);
 
     // Ends the process at once, in whatever state a search is.
     [[noreturn]] static void handleQuit();

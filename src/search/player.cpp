@@ -1,24 +1,19 @@
 #include "search/player.h"
 
-#include "platform/console.h"
+#include <algorithm>
 
 namespace torva {
 
 bool Player::configure(const EngineSettings& configuration) {
-    for (const SettingDeclaration& declaration : settingTable) {
-        if (declaration.type == SettingType::Text) continue;
-        if (!setOption(declaration.setting, configuration[declaration.setting])) return false;
-    }
-    loadBook(configuration.bookFile);
-    return true;
+    return std::ranges::all_of(settingTable, [&](const SettingDeclaration& declaration) {
+        return declaration.type == SettingType::Text ||
+               setOption(declaration.setting, configuration[declaration.setting]);
+    });
 }
 
 // An empty book gives no move, so the switch can stay as it is for a later load that succeeds.
-void Player::loadBook(const std::string& path) {
-    FileProblem problem;
-    if (openingBook.load(path, problem)) return;
-    const std::string cause = problem && !problem.missing ? ": " + problem.text : "";
-    writeStdout("PLAYER: Error loading book file" + cause + ". Opening Book Off.\n");
+bool Player::loadBook(const std::string& path, FileProblem& problem) {
+    return openingBook.load(path, problem);
 }
 
 bool Player::setOption(Setting setting, int value) {

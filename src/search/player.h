@@ -37,8 +37,8 @@ public:
     // False if there is not enough memory for the tables.
     bool configure(const EngineSettings& configuration);
 
-    // A file that is no book is reported, and leaves the book empty.
-    void loadBook(const std::string& path);
+    // A file that is no book leaves the book empty; false, and the problem then says why.
+    bool loadBook(const std::string& path, FileProblem& problem);
 
     // At any time, but a table's size only between searches (player.cpp).
 

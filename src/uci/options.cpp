@@ -101,7 +101,7 @@ void UCIController::handleSetOption(Words arguments) {
         ponderEnabled = optionValue(setting, value);
     } else if (setting == Setting::BookFile) {
         endSearch();
-        player.loadBook(value);
+        loadBook(value);
     } else {
         if (declarationOf(setting).type == SettingType::Megabytes || setting == Setting::UseBook) {
             endSearch();

@@ -36,6 +36,9 @@ std::unique_ptr<Player> freshPlayer(SharedTables& tables) {
 
     auto player = std::make_unique<Player>(tables);
     if (!player->configure(settings)) throw std::bad_alloc();
+    if (!player->loadBook(settings.bookFile, problem)) {
+        throw std::runtime_error("cannot read the book: " + problem.text);
+    }
     return player;
 }
 
