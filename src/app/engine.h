@@ -19,6 +19,7 @@ public:
     [[noreturn]] void run();
 
     static void printHelp();
+    static void createBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit);
     static std::string buildVersionText(const SystemInfo& system);
 
 private:

@@ -1,5 +1,4 @@
 #include "app/engine.h"
-#include "book/book_builder.h"
 #include "platform/console.h"
 #include "protocol/exception.h"
 #include "util/text.h"
@@ -29,7 +28,7 @@ void handleCreateBook(std::string_view line) {
     enum Word { Keyword, PgnPath, BookPath, PlyLimit };
     const auto words = tokenize(line);
     if (words.size() <= PlyLimit) throw Exception("ERROR: Not enough parameters for createbook");
-    createBook(words[PgnPath], words[BookPath], parseDecimal(words[PlyLimit]));
+    Engine::createBook(words[PgnPath], words[BookPath], parseDecimal(words[PlyLimit]));
 }
 
 } // namespace

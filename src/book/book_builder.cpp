@@ -2,7 +2,6 @@
 
 #include "book/book_file.h"
 #include "pgn/reader.h"
-#include "platform/console.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -10,11 +9,6 @@
 
 namespace torva {
 namespace {
-
-bool fail(const std::string& reason) {
-    writeStdout("BOOKMAKE: Error: " + reason + "\n");
-    return false;
-}
 
 // Only a book is overwritten: a slip in the command must not cost the configuration or a file of
 // games.
@@ -31,24 +25,28 @@ FileProblem checkBookTarget(const std::string& path) {
 
 } // namespace
 
-bool BookBuilder::buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
-    if (plyLimit <= 0) return fail("The ply limit must be a positive number");
-    writeStdout("BOOKMAKE: Loading Game File\n");
-    if (isSameFile(pgnPath, bookPath)) return fail("The book would overwrite " + pgnPath);
-    if (const FileProblem problem = checkBookTarget(bookPath)) return fail(problem.text);
-    if (FileProblem problem; !loadPgnFile(pgnPath, games, problem)) {
-        return fail(problem.missing ? "Cannot read " + pgnPath : problem.text);
+std::optional<std::string> BookBuilder::buildBook(const std::string& pgnPath,
+                                                  const std::string& bookPath, int plyLimit) {
+    if (plyLimit <= 0) return "The ply limit must be a positive number";
+    beginStage(BookStage::LoadingGames);
+    if (isSameFile(pgnPath, bookPath)) return "The book would overwrite " + pgnPath;
+    if (const FileProblem problem = checkBookTarget(bookPath)) return problem.text;
+    if (FileProblem problem; !loadPgnFile(pgnPath, games, problem, reportFault)) {
+        return problem.missing ? "Cannot read " + pgnPath : problem.text;
     }
-    if (games.empty()) return fail("No games in " + pgnPath);
+    if (games.empty()) return "No games in " + pgnPath;
 
-    writeStdout("BOOKMAKE: Creating Book\n");
+    beginStage(BookStage::CreatingBook);
     fileVisits(walkGames(plyLimit));
-    if (positions.empty()) return fail("No moves in the games of " + pgnPath);
+    if (positions.empty()) return "No moves in the games of " + pgnPath;
 
-    writeStdout("BOOKMAKE: Committing book to disk\n");
-    if (!writeBook(bookPath)) return fail("Cannot write " + bookPath);
-    writeStdout("BOOKMAKE: Done.\n");
-    return true;
+    beginStage(BookStage::Committing);
+    if (!writeBook(bookPath)) return "Cannot write " + bookPath;
+    return std::nullopt;
+}
+
+void BookBuilder::beginStage(BookStage stage) const {
+    if (reportStage) reportStage(stage);
 }
 
 // All games advance together, which fixes the order of a position's moves in the file.

@@ -1,18 +1,27 @@
 #pragma once
 
 #include "book/book_position.h"
-#include "pgn/game_record.h"
+#include "pgn/reader.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace torva {
 
+enum class BookStage { LoadingGames, CreatingBook, Committing };
+
 class BookBuilder {
 public:
-    // Files the first plies of every game, and reports each stage. On false, which comes with an
-    // error line, an existing book is as it was.
-    bool buildBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit);
+    // If set, they hear of each stage as it begins and of each game that the file spoils.
+    std::function<void(BookStage stage)> reportStage;
+    PgnFaultReport reportFault;
+
+    // Files the first plies of every game. On failure it gives the reason, and an existing book is
+    // as it was.
+    std::optional<std::string> buildBook(const std::string& pgnPath, const std::string& bookPath,
+                                         int plyLimit);
 
 private:
     // A move that was played, and the position that it was played in.
@@ -21,6 +30,7 @@ private:
         Move move;
     };
 
+    void beginStage(BookStage stage) const;
     std::vector<Visit> walkGames(int plyLimit);
     void fileVisits(std::vector<Visit> visits);
     bool writeBook(const std::string& path) const;
@@ -28,9 +38,5 @@ private:
     std::vector<GameRecord> games;
     BookMap positions;
 };
-
-inline bool createBook(const std::string& pgnPath, const std::string& bookPath, int plyLimit) {
-    return BookBuilder().buildBook(pgnPath, bookPath, plyLimit);
-}
 
 } // namespace torva

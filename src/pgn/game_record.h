@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "platform/files.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,8 @@ public:
 
     // Reading (reader.cpp).
 
-    // Replaces the moves. A word that is no legal move is reported, and ends the game as a draw.
-    void parseMovetext(std::string_view movetext);
+    // Replaces the moves. A word that is no legal move ends the game as a draw, and is returned.
+    std::optional<std::string> parseMovetext(std::string_view movetext);
 
     // Writing (writer.cpp).
 

@@ -2,7 +2,6 @@
 
 #include "notation/fen.h"
 #include "notation/san.h"
-#include "platform/console.h"
 #include "util/buffered_reader.h"
 #include "util/text.h"
 
@@ -65,22 +64,28 @@ void parsePgnTag(std::string_view line, PendingGame& game) {
     if (name == "FEN ") game.fen = value;
 }
 
-GameRecord finishGame(PendingGame game) {
+GameRecord finishGame(PendingGame game, const PgnFaultReport& reportFault) {
+    const auto report = [&](PgnFault::Kind kind, const std::string& text) {
+        if (reportFault) reportFault({kind, text});
+    };
     if (game.fen) {
         const auto start = playablePosition(*game.fen);
         if (!start) {
-            writeStdout("ERROR: BAD FEN: " + *game.fen + "\n");
+            report(PgnFault::Kind::BadFen, *game.fen);
             game.record.result = drawResult;
             return std::move(game.record);
         }
         game.record.setStartPosition(*start);
     }
-    game.record.parseMovetext(game.movetext);
+    if (const auto badMove = game.record.parseMovetext(game.movetext)) {
+        report(PgnFault::Kind::BadMove, *badMove);
+    }
     return std::move(game.record);
 }
 
 // A game is held to the length of a line, so that a file without results cannot use up memory.
-FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games) {
+FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games,
+                         const PgnFaultReport& reportFault) {
     BufferedReader reader;
     reader.open(path);
     PendingGame game;
@@ -95,14 +100,14 @@ FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games
             return {path + " has a game longer than " + toString(longestLine) + " bytes"};
         }
         game.movetext.append(line).append(" ");
-        if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {})));
+        if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {}), reportFault));
     }
     return reader.problem();
 }
 
 } // namespace
 
-void GameRecord::parseMovetext(std::string_view movetext) {
+std::optional<std::string> GameRecord::parseMovetext(std::string_view movetext) {
     moves.clear();
     Board current = startPosition;
     for (const std::string& word : stripMoveNumbers(tokenize(movetext))) {
@@ -113,17 +118,18 @@ void GameRecord::parseMovetext(std::string_view movetext) {
         const Move move = resolveSan(word, current);
         if (!current.isLegal(move)) {
             result = drawResult;
-            writeStdout("ERROR: BAD MOVE: " + word + "\n");
-            return;
+            return word;
         }
         moves.push_back(move);
         current.makeMove(move);
     }
+    return std::nullopt;
 }
 
-bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem) {
+bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
+                 const PgnFaultReport& reportFault) {
     games.clear();
-    problem = parsePgnFile(path, games);
+    problem = parsePgnFile(path, games, reportFault);
     return !problem;
 }
 

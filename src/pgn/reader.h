@@ -3,14 +3,27 @@
 #include "pgn/game_record.h"
 #include "platform/files.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace torva {
 
+// A game that could not be read to its end. It is kept as a draw, with the moves before the fault.
+struct PgnFault {
+    enum class Kind { BadFen, BadMove };
+
+    Kind kind;
+    std::string text; // The FEN or the move, as the file has it.
+};
+
+// Hears of each fault as the reader meets it; it may be left empty.
+using PgnFaultReport = std::function<void(const PgnFault& fault)>;
+
 // Replaces the games by those of the file; false if it cannot be read to its end, and the problem
 // then says why. The reader knows tags, move numbers, moves and results, but no comments,
 // annotations or variations.
-bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem);
+bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
+                 const PgnFaultReport& reportFault);
 
 } // namespace torva

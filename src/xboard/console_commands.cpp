@@ -4,6 +4,7 @@
 #include "pgn/reader.h"
 #include "platform/console.h"
 #include "platform/timer.h"
+#include "protocol/pgn_faults.h"
 #include "xboard/winboard_controller.h"
 
 #include <utility>
@@ -83,7 +84,7 @@ void WinboardController::loadGames(Words arguments) {
     const Unlocked unlocked(stateLock);
     const double start = nowSeconds();
     // A file that is not there shows in the count alone.
-    if (FileProblem problem; !loadPgnFile(arguments.front(), loadedGames, problem)) {
+    if (FileProblem problem; !loadPgnFile(arguments.front(), loadedGames, problem, printPgnFault)) {
         if (!problem.missing) writeStdout("Error: " + problem.text + "\n");
     }
     writeStdout("Loaded Games: " + toString(loadedGames.size()) + "\n");

@@ -1,4 +1,4 @@
-#include "book/book_builder.h"
+#include "app/engine.h"
 #include "book/book_file.h"
 #include "book/opening_book.h"
 #include "support/chess.h"
@@ -39,7 +39,7 @@ class Book : public testing::Test {
 protected:
     std::string build(const std::string& pgnName, int plies, const std::string& bookName = "book") {
         return outputOf(
-            [&] { createBook(directory.path(pgnName), directory.path(bookName), plies); });
+            [&] { Engine::createBook(directory.path(pgnName), directory.path(bookName), plies); });
     }
 
     void loadForStartPosition(const BookPosition& position) {

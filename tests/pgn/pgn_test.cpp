@@ -1,4 +1,5 @@
 #include "pgn/reader.h"
+#include "protocol/pgn_faults.h"
 #include "support/chess.h"
 #include "support/matchers.h"
 #include "support/process.h"
@@ -14,7 +15,8 @@ protected:
     std::string read(const std::string& text) {
         return outputOf([&] {
             FileProblem problem;
-            EXPECT_TRUE(loadPgnFile(directory.write("in.pgn", text), games, problem));
+            EXPECT_TRUE(
+                loadPgnFile(directory.write("in.pgn", text), games, problem, printPgnFault));
         });
     }
 
@@ -73,8 +75,8 @@ TEST_F(Pgn, AGameThatNeverEndsStopsTheReading) {
     std::string moves;
     while (moves.size() <= longestLine) moves += "Nf3 Nf6 Ng1 Ng8\n";
     FileProblem problem;
-    EXPECT_FALSE(
-        loadPgnFile(directory.write("in.pgn", "1. d4 1-0\n" + moves + "d4 1-0\n"), games, problem));
+    EXPECT_FALSE(loadPgnFile(directory.write("in.pgn", "1. d4 1-0\n" + moves + "d4 1-0\n"), games,
+                             problem, {}));
     EXPECT_EQ(problem.text, directory.path("in.pgn") + " has a game longer than 1048576 bytes");
     EXPECT_EQ(games.size(), 1);
 }

@@ -1,0 +1,13 @@
+#include "protocol/pgn_faults.h"
+
+#include "platform/console.h"
+
+namespace torva {
+
+void printPgnFault(const PgnFault& fault) {
+    const char* label =
+        fault.kind == PgnFault::Kind::BadFen ? "ERROR: BAD FEN: " : "ERROR: BAD MOVE: ";
+    writeStdout(label + fault.text + "\n");
+}
+
+} // namespace torva
