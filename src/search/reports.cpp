@@ -40,7 +40,8 @@ void Player::reportRootMove(const Board& board, Move move, int moveCount) {
         style->printCurrentMove(publishProgress(), current, board);
 }
 
-void Player::reportRootBest(const Board& board, Move move, int score) {
+// Only the root reports, and inlined into searchMoves this would slow the loop of every node.
+[[gnu::noinline]] void Player::reportRootBest(const Board& board, Move move, int score) {
     bestRootMove = move;
     if (DisplayManager* style = display()) {
         style->printThinking(publishProgress(), displayedScore(score), board,
