@@ -20,7 +20,7 @@ int mateNearerBy(int score, int plies) {
 
 } // namespace
 
-// If the table has no move to try first, a shallower search of the same node puts one there.
+// If the table has no move to try first, a shallower search of the same node leaves one there.
 Player::TableProbe Player::probeTransposition(const Board& board, const SearchNode& node) {
     const TableProbe probe = lookUpTransposition(board, node);
     if (probe.decided || probe.move || !node.iidAllowed || node.depth <= iidReduction) return probe;
