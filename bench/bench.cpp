@@ -1,6 +1,7 @@
-// Measures the engine's speed. With a position's number and a depth as arguments, it makes just
-// that one search of the signature, which suits a profiler.
+// Measures the engine's speed. With a position (the number of one of the signature's, or a FEN) and
+// a depth as arguments, it makes just that one search, which suits a profiler.
 
+#include "notation/coordinates.h"
 #include "pgn/game_record.h"
 #include "support/chess.h"
 #include "support/engine_process.h"
@@ -170,9 +171,15 @@ int main(int argc, char** argv) try {
     using namespace torva;
     initEngineTables();
     if (argc == 3) {
-        const Board board = boardFrom(loadSignature().at(parseDecimal(argv[1]) - 1).fen);
+        const std::string position = argv[1];
+        const Board board = boardFrom(position.find('/') != std::string::npos
+                                          ? position
+                                          : loadSignature().at(parseDecimal(position) - 1).fen);
         SharedTables tables;
-        searchToDepth(*freshPlayer(tables), board, parseDecimal(argv[2]));
+        const auto player = freshPlayer(tables);
+        const SearchResult result = searchToDepth(*player, board, parseDecimal(argv[2]));
+        std::printf("%s %llu\n", moveToCoordinate(result.move, board).c_str(),
+                    static_cast<unsigned long long>(player->progress().nodes));
     } else {
         runAll();
     }
