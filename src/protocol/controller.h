@@ -12,6 +12,7 @@ namespace torva {
 // Speaks one protocol. All operations belong to the command thread.
 class Controller {
 public:
+    explicit Controller(SharedTables& tables) : player(tables) {}
     virtual ~Controller() = default;
 
     // Makes the controller ready for its first line.
@@ -20,7 +21,7 @@ public:
     // Handles a line, without its line end. May throw Exception.
     virtual void processCommand(std::string_view line) = 0;
 
-    virtual Player& getPlayer() = 0;
+    Player& getPlayer() { return player; }
 
     // A copy, since a search may be about to move.
     virtual Board getBoard() const = 0;
@@ -35,6 +36,10 @@ public:
 
     // Ends the process at once, in whatever state a search is.
     [[noreturn]] static void handleQuit();
+
+protected:
+    // The controller's own; it searches for this controller alone.
+    Player player;
 };
 
 } // namespace torva

@@ -13,13 +13,12 @@ namespace torva {
 // The Universal Chess Interface. Handlers get the words that follow the command's name.
 class UCIController final : public Controller {
 public:
-    explicit UCIController(SharedTables& tables) : player(tables) {}
+    explicit UCIController(SharedTables& tables) : Controller(tables) {}
 
     // May be called again at any time; it ends a running search.
     void initialize(const SettingsStore& store) override;
 
     void processCommand(std::string_view line) override;
-    Player& getPlayer() override { return player; }
     Board getBoard() const override { return board; }
     void showPrompt() const override {}
 
@@ -47,7 +46,6 @@ private:
     void releaseAnswer();
 
     const SettingsStore* settings = nullptr;
-    Player player;
     Board board; // Changed only while no search runs.
     ThreadIndex searchThread = noThread;
     std::atomic<bool> ponderEnabled = false;

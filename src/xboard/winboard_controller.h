@@ -37,11 +37,10 @@ struct MatchInfo {
 // the other's work either whole or not at all.
 class WinboardController final : public Controller {
 public:
-    explicit WinboardController(SharedTables& tables) : player(tables) {}
+    explicit WinboardController(SharedTables& tables) : Controller(tables) {}
 
     void initialize(const SettingsStore& store) override;
     void processCommand(std::string_view line) override;
-    Player& getPlayer() override { return player; }
     Board getBoard() const override;
     void showPrompt() const override;
 
@@ -162,7 +161,6 @@ private:
     // A ponder search that ends before the opponent has moved waits here.
     std::condition_variable ponderEnded;
 
-    Player player;
     Board gameBoard;
     GameClocks clocks;
     MatchInfo matchInfo;
