@@ -6,18 +6,6 @@
 #include <algorithm>
 
 namespace torva {
-namespace {
-
-constexpr bool inTheOrderOfTheEnum() {
-    for (std::size_t index = 0; index < settingTable.size(); ++index) {
-        if (static_cast<std::size_t>(settingTable[index].setting) != index) return false;
-    }
-    return true;
-}
-
-static_assert(inTheOrderOfTheEnum(), "settingTable is indexed by Setting");
-
-} // namespace
 
 int entriesForMegabytes(int megabytes, int entryBytes) {
     constexpr int largestTable = 4095;

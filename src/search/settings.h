@@ -11,32 +11,42 @@
 
 namespace torva {
 
-// Every key of the configuration file, in the file's order, which is also that of settingTable.
+// Every setting, a line each, in the order of the configuration file: its name here, its key, how
+// its text is read, the shipped default, and what "uci" announces for it, if anything, and the
+// bytes of an entry for a table's size. A new setting is a new line.
+// clang-format off
+#define TORVA_SETTINGS(SETTING) \
+    SETTING(Controller, "CONTROLLER", Text, "winboard") \
+    SETTING(Display, "DISPLAY", Style, "crafty") \
+    SETTING(ShowThinking, "SHOWTHINKING", Switch, "true") \
+    SETTING(TimeControl, "TIME", Text, "level 0 5 0") \
+    SETTING(UseTiming, "USETIMING", Switch, "true") \
+    SETTING(Ponder, "PONDER", Switch, "false", {"Ponder", Check}) \
+    SETTING(BookFile, "BOOK", Text, "torva.book", {"BookFile", String}) \
+    SETTING(UseBook, "USEBOOK", Switch, "true", {"OwnBook", Check}) \
+    SETTING(LogFile, "LOGFILE", Text, "games.pgn") \
+    SETTING(TranspositionEnabled, "TRANSENABLED", Switch, "true") \
+    SETTING(TranspositionEntries, "TRANSSIZE", Megabytes, "64", {"Hash", Spin, 1024}, transpositionEntryBytes) \
+    SETTING(PawnTransEntries, "PTRANSSIZE", Megabytes, "2", {"PawnTranspositionTableSize", Spin, 64}, pawnHashEntryBytes) \
+    SETTING(EvalCacheEntries, "EVALCACHESIZE", Megabytes, "8", {"EvaluationCacheSize", Spin, 64}, evalCacheEntryBytes) \
+    SETTING(IterativeDeepeningStart, "IDSTART", Number, "1", {"IterativeDeepeningStart", Spin, 10}) \
+    SETTING(Contempt, "CONTEMPT", Number, "0", {"Contempt", String}) \
+    SETTING(PvsEnabled, "PVSENABLED", Switch, "true") \
+    SETTING(LazyEvaluation, "LAZYEVAL", Switch, "true", {"LazyEvaluation", Check}) \
+    SETTING(LazyWindow, "LAZYWINDOW", Number, "3", {"LazyEvaluationSelectivity", Spin, 9}) \
+    SETTING(AspirationEnabled, "ASPIRATION", Switch, "true", {"AspirationEnabled", Check}) \
+    SETTING(AspirationWindow, "ASPWINDOW", Number, "50", {"AspirationWindow", Spin, 900}) \
+    SETTING(NullEnabled, "NULLENABLED", Switch, "true", {"NullMove", Check}) \
+    SETTING(NullDepth, "NULLDEPTH", Plies, "2", {"NullDepth", String}) \
+    /* Read by no search, like the next; kept for the files that set them. */ \
+    SETTING(ExtendedFutilityWindow, "EXTFUTILE", Number, "500", {"ExtendedFutilityWindow", Spin, 900}) \
+    SETTING(RazorPoint, "RAZOR", Number, "900", {"Razor", Spin, 2000})
+// clang-format on
+
 enum class Setting {
-    Controller,
-    Display,
-    ShowThinking,
-    TimeControl,
-    UseTiming,
-    Ponder,
-    BookFile,
-    UseBook,
-    LogFile,
-    TranspositionEnabled,
-    TranspositionEntries,
-    PawnTransEntries,
-    EvalCacheEntries,
-    IterativeDeepeningStart,
-    Contempt,
-    PvsEnabled,
-    LazyEvaluation,
-    LazyWindow,
-    AspirationEnabled,
-    AspirationWindow,
-    NullEnabled,
-    NullDepth,              // In eighths of a ply.
-    ExtendedFutilityWindow, // Read by no search, like the next; kept for the files that set them.
-    RazorPoint,
+#define TORVA_SETTING_NAME(name, ...) name,
+    TORVA_SETTINGS(TORVA_SETTING_NAME)
+#undef TORVA_SETTING_NAME
 };
 
 // How a setting's text becomes the value that a player stores.
@@ -83,37 +93,10 @@ inline constexpr auto settingTable = [] {
     using enum Setting;
     using enum SettingType;
     using enum UciOption::Type;
-    // clang-format off
-    return std::to_array<SettingDeclaration>({
-        {Controller, "CONTROLLER", Text, "winboard"},
-        {Display, "DISPLAY", Style, "crafty"},
-        {ShowThinking, "SHOWTHINKING", Switch, "true"},
-        {TimeControl, "TIME", Text, "level 0 5 0"},
-        {UseTiming, "USETIMING", Switch, "true"},
-        {Ponder, "PONDER", Switch, "false", {"Ponder", Check}},
-        {BookFile, "BOOK", Text, "torva.book", {"BookFile", String}},
-        {UseBook, "USEBOOK", Switch, "true", {"OwnBook", Check}},
-        {LogFile, "LOGFILE", Text, "games.pgn"},
-        {TranspositionEnabled, "TRANSENABLED", Switch, "true"},
-        {TranspositionEntries, "TRANSSIZE", Megabytes, "64", {"Hash", Spin, 1024},
-         transpositionEntryBytes},
-        {PawnTransEntries, "PTRANSSIZE", Megabytes, "2", {"PawnTranspositionTableSize", Spin, 64},
-         pawnHashEntryBytes},
-        {EvalCacheEntries, "EVALCACHESIZE", Megabytes, "8", {"EvaluationCacheSize", Spin, 64},
-         evalCacheEntryBytes},
-        {IterativeDeepeningStart, "IDSTART", Number, "1", {"IterativeDeepeningStart", Spin, 10}},
-        {Contempt, "CONTEMPT", Number, "0", {"Contempt", String}},
-        {PvsEnabled, "PVSENABLED", Switch, "true"},
-        {LazyEvaluation, "LAZYEVAL", Switch, "true", {"LazyEvaluation", Check}},
-        {LazyWindow, "LAZYWINDOW", Number, "3", {"LazyEvaluationSelectivity", Spin, 9}},
-        {AspirationEnabled, "ASPIRATION", Switch, "true", {"AspirationEnabled", Check}},
-        {AspirationWindow, "ASPWINDOW", Number, "50", {"AspirationWindow", Spin, 900}},
-        {NullEnabled, "NULLENABLED", Switch, "true", {"NullMove", Check}},
-        {NullDepth, "NULLDEPTH", Plies, "2", {"NullDepth", String}},
-        {ExtendedFutilityWindow, "EXTFUTILE", Number, "500", {"ExtendedFutilityWindow", Spin, 900}},
-        {RazorPoint, "RAZOR", Number, "900", {"Razor", Spin, 2000}},
-    });
-    // clang-format on
+#define TORVA_SETTING_DECLARATION(name, key, type, value, ...)                                     \
+    {name, key, type, value, __VA_ARGS__},
+    return std::to_array<SettingDeclaration>({TORVA_SETTINGS(TORVA_SETTING_DECLARATION)});
+#undef TORVA_SETTING_DECLARATION
 }();
 
 constexpr const SettingDeclaration& declarationOf(Setting setting) {
