@@ -88,16 +88,33 @@ void buildLineAttacks(LineTable& table, const Line& line) {
     }
 }
 
-template <typename T, typename Entry>
-void buildSliderTable(SliderTable<T>& table, const LineTable& first, const LineTable& second,
-                      Entry entryFor) {
+void buildSliderTable(SliderTable<Bitboard>& table, const LineTable& first,
+                      const LineTable& second) {
     preferHugePages(table.data(), sizeof table);
     for (const Square square : bitboardSquares(allSquares)) {
         for (int pattern = 0; pattern < patternCount; ++pattern) {
             const Bitboard firstLine = first[square][pattern];
-            std::ranges::transform(
-                second[square], table[square][pattern].begin(),
-                [=](Bitboard secondLine) { return entryFor(firstLine | secondLine); });
+            std::ranges::transform(second[square], table[square][pattern].begin(),
+                                   [=](Bitboard secondLine) { return firstLine | secondLine; });
+        }
+    }
+}
+
+// The two lines through a square share no square, so a slider's moves along both are the sum of
+// its moves along each. Adding the counts fills the table many times faster than counting unions.
+void buildCountTable(SliderTable<std::uint8_t>& table, const LineTable& first,
+                     const LineTable& second) {
+    const auto count = [](Bitboard line) { return static_cast<std::uint8_t>(popCount64(line)); };
+    preferHugePages(table.data(), sizeof table);
+    for (const Square square : bitboardSquares(allSquares)) {
+        ByPattern<std::uint8_t> secondCounts{};
+        std::ranges::transform(second[square], secondCounts.begin(), count);
+        for (int pattern = 0; pattern < patternCount; ++pattern) {
+            const std::uint8_t firstCount = count(first[square][pattern]);
+            std::ranges::transform(secondCounts, table[square][pattern].begin(),
+                                   [=](std::uint8_t secondCount) {
+                                       return static_cast<std::uint8_t>(firstCount + secondCount);
+                                   });
         }
     }
 }
@@ -105,21 +122,20 @@ void buildSliderTable(SliderTable<T>& table, const LineTable& first, const LineT
 void buildRookAttacks() {
     buildLineAttacks(rankAttacks, {{East, West}, tabulate(fileOf)});
     buildLineAttacks(fileAttacks, {{North, South}, tabulate(rankOf)});
-    buildSliderTable(rookAttacks, rankAttacks, fileAttacks, std::identity{});
+    buildSliderTable(rookAttacks, rankAttacks, fileAttacks);
     rookLines = tabulate([](Square square) { return rookAttacks[square][0][0]; });
 }
 
 void buildBishopAttacks() {
     buildLineAttacks(diagA1H8Attacks, {{NorthEast, SouthWest}, diagA1H8Position});
     buildLineAttacks(diagH1A8Attacks, {{NorthWest, SouthEast}, diagH1A8Position});
-    buildSliderTable(bishopAttacks, diagA1H8Attacks, diagH1A8Attacks, std::identity{});
+    buildSliderTable(bishopAttacks, diagA1H8Attacks, diagH1A8Attacks);
     bishopLines = tabulate([](Square square) { return bishopAttacks[square][0][0]; });
 }
 
 void buildMobilityCounts() {
-    const auto count = [](Bitboard set) { return static_cast<std::uint8_t>(popCount64(set)); };
-    buildSliderTable(rookMobility, rankAttacks, fileAttacks, count);
-    buildSliderTable(bishopMobility, diagA1H8Attacks, diagH1A8Attacks, count);
+    buildCountTable(rookMobility, rankAttacks, fileAttacks);
+    buildCountTable(bishopMobility, diagA1H8Attacks, diagH1A8Attacks);
 }
 
 void buildDirectionTables() {
