@@ -56,10 +56,9 @@ void Engine::initialize() {
     initEngineTables();
 
     const EngineSettings settings = readEngineSettings(store);
+    if (!tables.allocate(settings)) abortStartUp("Not Enough Memory for the Hash Tables");
     for (Controller* controller : {winboard.get(), uci.get()}) {
-        if (!controller->getPlayer().configure(settings)) {
-            abortStartUp("Not Enough Memory for the Hash Tables");
-        }
+        controller->getPlayer().configure(settings);
         controller->loadBook(settings.bookFile);
     }
 

@@ -1,14 +1,13 @@
 #include "search/player.h"
 
-#include <algorithm>
-
 namespace torva {
 
-bool Player::configure(const EngineSettings& configuration) {
-    return std::ranges::all_of(settingTable, [&](const SettingDeclaration& declaration) {
-        return declaration.type == SettingType::Text ||
-               setOption(declaration.setting, configuration[declaration.setting]);
-    });
+void Player::configure(const EngineSettings& configuration) {
+    for (const SettingDeclaration& declaration : settingTable) {
+        if (declaration.type != SettingType::Text) {
+            settings.set(declaration.setting, configuration[declaration.setting]);
+        }
+    }
 }
 
 // An empty book gives no move, so the switch can stay as it is for a later load that succeeds.

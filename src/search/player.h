@@ -34,8 +34,8 @@ public:
 
     // Between searches only (player.cpp).
 
-    // False if there is not enough memory for the tables.
-    bool configure(const EngineSettings& configuration);
+    // Takes every setting. The shared tables keep their sizes: their owner sizes them once.
+    void configure(const EngineSettings& configuration);
 
     // A file that is no book leaves the book empty; false, and the problem then says why.
     bool loadBook(const std::string& path, FileProblem& problem);

@@ -34,8 +34,9 @@ std::unique_ptr<Player> freshPlayer(SharedTables& tables) {
     settings[Setting::UseBook] = false;
     settings[Setting::ShowThinking] = false;
 
+    if (!tables.allocate(settings)) throw std::bad_alloc();
     auto player = std::make_unique<Player>(tables);
-    if (!player->configure(settings)) throw std::bad_alloc();
+    player->configure(settings);
     if (!player->loadBook(settings.bookFile, problem)) {
         throw std::runtime_error("cannot read the book: " + problem.text);
     }
