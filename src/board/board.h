@@ -76,6 +76,7 @@ struct Board : Occupancy {
 
     // The null move. The en-passant square stays.
     void switchSide();
+    Key keyAfterSwitchingSide() const { return zobristKey ^ sideKeys[White] ^ sideKeys[Black]; }
 
     // Attacks (attacks.cpp).
 

@@ -125,7 +125,7 @@ Board Board::after(Move move) const {
 }
 
 void Board::switchSide() {
-    zobristKey ^= sideKeys[White] ^ sideKeys[Black];
+    zobristKey = keyAfterSwitchingSide();
     sideToMove = opponent();
 }
 

@@ -9,12 +9,13 @@
 namespace torva {
 namespace {
 
-// A child begins with a look into one of the two big tables, which is mostly a cache miss.
-void prefetchFor(const SharedTables& tables, const Board& child, const SearchNode& parent) {
-    if (parent.depth > onePly) {
-        tables.transpositions.prefetch(child.zobristKey);
+// A child begins with a look into one of the two big tables, which is mostly a cache miss. Its
+// depth tells which.
+void prefetchFor(const SharedTables& tables, Key child, int childDepth) {
+    if (childDepth >= onePly) {
+        tables.transpositions.prefetch(child);
     } else {
-        tables.evaluation.scores.prefetch(child.zobristKey);
+        tables.evaluation.scores.prefetch(child);
     }
 }
 
@@ -33,6 +34,11 @@ int Player::search(const Board& board, const SearchNode& node) {
 // Kept apart from search, so that the many nodes at the horizon do not pay for its large frame.
 [[gnu::noinline]] int Player::searchInterior(const Board& board, const SearchNode& node) {
     ++statistics.nodes;
+    // The null move comes first, and its child's slot can be on its way while this one is probed.
+    if (node.nullAllowed && !node.endgame) {
+        const int nullChildDepth = node.depth - onePly - settings[Setting::NullDepth];
+        prefetchFor(sharedTables, board.keyAfterSwitchingSide(), nullChildDepth);
+    }
     const TableProbe probe = probeTransposition(board, node);
     if (timeUp) return node.alpha;
     if (probe.decided) {
@@ -69,7 +75,7 @@ int Player::searchMoves(const Board& board, SearchNode node, TableProbe probe) {
     while (const Move move = picker.next()) {
         Board child = board;
         const bool captured = child.makeMove(move);
-        prefetchFor(sharedTables, child, node);
+        prefetchFor(sharedTables, child.zobristKey, node.depth - onePly);
         if (child.leftInCheck()) continue;
         hasLegalMove = true;
         if (node.root) reportRootMove(board, move, picker.stageSize());
