@@ -78,6 +78,10 @@ struct Board : Occupancy {
     void switchSide();
     Key keyAfterSwitchingSide() const { return zobristKey ^ sideKeys[White] ^ sideKeys[Black]; }
 
+    // The key after a capture, worked out without making it, for fetching a table slot ahead: it
+    // is right unless the move takes en passant, promotes or changes a castling right.
+    Key keyAfterCapture(Move move) const;
+
     // Attacks (attacks.cpp).
 
     Bitboard bishopAttacksFrom(Square square) const {

@@ -118,6 +118,14 @@ bool Board::makeMove(Move move) {
     return captured;
 }
 
+Key Board::keyAfterCapture(Move move) const {
+    const Square from = move.from();
+    const Square to = move.to();
+    const ByColour<BySquare<Key>>& moved = pieceKeys[kindOn[from]];
+    return keyAfterSwitchingSide() ^ enPassantKey(enPassantSquare) ^ enPassantKey(noSquare) ^
+           moved[sideToMove][from] ^ moved[sideToMove][to] ^ pieceKeys[kindOn[to]][opponent()][to];
+}
+
 Board Board::after(Move move) const {
     Board next = *this;
     next.makeMove(move);

@@ -49,12 +49,15 @@ int Player::searchCaptures(const Board& board, int best, int beta) {
     MoveList losing;
     RankedMoves ranked;
     board.generateCaptures(captures, victims);
+    // Each child is evaluated first thing. Working out the exchanges gives its slot time to come.
+    for (const Move move : captures) {
+        sharedTables.evaluation.scores.prefetch(board.keyAfterCapture(move));
+    }
     orderCaptures(board, captures, ranked, losing);
 
     while (const Move move = ranked.takeBest()) {
         if (victimValue(board, move) < leastUsefulVictim(board, best)) continue;
         const Board child = board.after(move);
-        sharedTables.evaluation.scores.prefetch(child.zobristKey);
         if (child.leftInCheck()) continue;
 
         const int score = -quiesce(child, -beta, -best);
