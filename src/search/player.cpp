@@ -16,13 +16,7 @@ bool Player::loadBook(const std::string& path, FileProblem& problem) {
 }
 
 bool Player::setOption(Setting setting, int value) {
-    const auto entries = static_cast<std::size_t>(value);
-    if (setting == Setting::TranspositionEntries && !sharedTables.transpositions.allocate(entries))
-        return false;
-    if (setting == Setting::PawnTransEntries && !sharedTables.evaluation.pawns.allocate(entries))
-        return false;
-    if (setting == Setting::EvalCacheEntries && !sharedTables.evaluation.scores.allocate(entries))
-        return false;
+    if (!sharedTables.allocate(setting, static_cast<std::size_t>(value))) return false;
     settings.set(setting, value);
     return true;
 }
