@@ -117,6 +117,13 @@ private:
     int searchCaptures(const Board& board, int best, int beta);
 
     // transposition.cpp
+
+    // What the table holds for the position, unless the table is switched off.
+    std::optional<TranspositionEntry> storedEntry(const Board& board) const {
+        if (!settings[Setting::TranspositionEnabled]) return std::nullopt;
+        return sharedTables.transpositions.find(board.zobristKey);
+    }
+
     TableProbe probeTransposition(const Board& board, const SearchNode& node);
     TableProbe lookUpTransposition(const Board& board, const SearchNode& node);
     void storeTransposition(const Board& board, const SearchNode& node, const NodeState& state,

@@ -90,9 +90,7 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
 
 // The move that the root of an iteration of that depth would search first, if it is legal.
 Move Player::firstMoveTried(const Board& board, int plies) {
-    const auto entry = settings[Setting::TranspositionEnabled]
-                           ? sharedTables.transpositions.find(board.zobristKey)
-                           : std::nullopt;
+    const auto entry = storedEntry(board);
     MovePicker picker(board, entry ? entry->move : noMove, killers[plies], history);
     while (const Move move = picker.next()) {
         if (!board.after(move).leftInCheck()) return move;

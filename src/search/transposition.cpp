@@ -34,9 +34,7 @@ Player::TableProbe Player::probeTransposition(const Board& board, const SearchNo
 }
 
 Player::TableProbe Player::lookUpTransposition(const Board& board, const SearchNode& node) {
-    const auto entry = settings[Setting::TranspositionEnabled]
-                           ? sharedTables.transpositions.find(board.zobristKey)
-                           : std::nullopt;
+    const auto entry = storedEntry(board);
     if (!entry) return {.inCheck = board.inCheck()};
     ++statistics.ttHits;
 
