@@ -142,9 +142,8 @@ void CraftyDisplayManager::printEarlyAbort(int depth) {
     writeStdout(earlyAbortLine(depth));
 }
 
-// The same line as the xboard protocol's, so that an interface shows it too.
 void CraftyDisplayManager::printBookMove(std::string_view candidates) {
-    writeStdout("0 0 0 0 " + std::string(candidates) + "\n\n");
+    writeStdout(bookMoveLine(candidates));
 }
 
 } // namespace torva

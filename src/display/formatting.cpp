@@ -15,6 +15,10 @@ std::string earlyAbortLine(int depth) {
     return "STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(depth) + "\n\n";
 }
 
+std::string bookMoveLine(std::string_view candidates) {
+    return "0 0 0 0 " + std::string(candidates) + "\n\n";
+}
+
 std::uint64_t perSecond(std::uint64_t count, double seconds) {
     return seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(count) / seconds) : 0;
 }

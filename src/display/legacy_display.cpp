@@ -31,9 +31,8 @@ void LegacyDisplayManager::printEarlyAbort(int depth) {
     writeStdout(earlyAbortLine(depth));
 }
 
-// As a thinking line whose figures are all 0.
 void LegacyDisplayManager::printBookMove(std::string_view candidates) {
-    writeStdout("0 0 0 0 " + std::string(candidates) + "\n\n");
+    writeStdout(bookMoveLine(candidates));
 }
 
 } // namespace torva
