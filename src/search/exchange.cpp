@@ -47,10 +47,11 @@ int staticExchange(const Board& board, Move move) {
     gains[0] = pieceValues[board.kindOn[target]];
     std::size_t last = 0;
     while (true) {
+        // What the capturer uncovers is its own side's, and counts only if the other recaptures.
         attackers &= clearMask[capturer];
+        if (!(attackers & board.colourPieces[opponentOf(side)])) break;
         attackers |= xrayAttacker(board, side, capturer, rayDirection[target][capturer]);
         side = opponentOf(side);
-        if (!(attackers & board.colourPieces[side])) break;
 
         capturer = cheapestAttacker(board, side, attackers);
         gains[last + 1] = valueOnTarget - gains[last];
