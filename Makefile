@@ -11,11 +11,16 @@ build = cmake --preset $(1) >/dev/null && \
 run-tests = $(call build,$(1),all) && \
             ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
+# The optimised builds, with and without the tests, are compiled with a profile of the engine at
+# work, recorded first.
+record-profile = scripts/record-profile release $(JOBS)
+
 .NOTPARALLEL:
 .PHONY: all run test check lint sanitize fuzz bench format clean
 
 all:
 	@scripts/install-packages engine
+	@$(record-profile)
 	@$(call build,release,dist)
 
 run: all
@@ -23,6 +28,7 @@ run: all
 
 test:
 	@scripts/install-packages engine tests
+	@$(record-profile)
 	@$(call run-tests,test)
 
 check: lint sanitize fuzz
@@ -44,6 +50,7 @@ fuzz:
 
 bench:
 	@scripts/install-packages engine tests bench
+	@$(record-profile)
 	@$(call build,test,torva_bench)
 	@build/test/torva_bench
 

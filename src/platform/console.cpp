@@ -9,6 +9,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+// The compiler's own routine that writes out a profile being recorded. Only a build that records
+// one has it (see cmake/CompilerOptions.cmake), and calls it at a normal exit, which _Exit is not.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" [[gnu::weak]] void __gcov_dump();
+
 namespace torva {
 namespace {
 
@@ -78,6 +83,7 @@ void showTransientRow(std::string_view row) {
 void exitWithMessage(std::string_view text, int exitCode) {
     const std::lock_guard lock(outputLock);
     writeOnFreshRow(text);
+    if (__gcov_dump) __gcov_dump();
     // No destructors: a search may still be reading the tables that they would free.
     std::_Exit(exitCode);
 }
