@@ -26,6 +26,7 @@ public:
             if (!block) return false;
             memory = std::move(block);
             slots = {static_cast<Slot*>(memory.get()), entries};
+            reciprocal = ~std::uint64_t{0} / entries + 1;
         }
         clear();
         return true;
@@ -35,8 +36,12 @@ public:
 
     std::size_t size() const { return slots.size(); }
 
+    // The remainder of the key's low half by the size, without dividing: that half times the
+    // reciprocal of the size is the fraction of their quotient, and the fraction times the size
+    // is the remainder, in the high word.
     std::size_t homeSlot(std::uint64_t key) const {
-        return static_cast<std::uint32_t>(key) % static_cast<std::uint32_t>(size());
+        const std::uint64_t fraction = reciprocal * static_cast<std::uint32_t>(key);
+        return static_cast<std::size_t>((WideWord{fraction} * size()) >> 64);
     }
 
     const void* address(std::size_t index) const { return &slots[index]; }
@@ -69,8 +74,12 @@ private:
         return words;
     }
 
+    __extension__ using WideWord = unsigned __int128;
+
     LargeBlock memory;
     std::span<Slot> slots;
+    // 2 to the 64th over the size, rounded up: exact enough for any 32-bit key and size.
+    std::uint64_t reciprocal = 0;
 };
 
 } // namespace torva
