@@ -47,9 +47,10 @@ elseif(TORVA_PROFILE)
         # The engine ends by _Exit, and writes its record itself: see exitWithMessage.
         add_link_options(-fprofile-generate "LINKER:--undefined=__gcov_dump")
     elseif(TORVA_PROFILE STREQUAL "use")
-        # What the record never reached is compiled as if there were none.
+        # What the record never reached is compiled as if there were none, and so is a function
+        # changed since, with a warning.
         add_compile_options(-fprofile-use -fprofile-partial-training -Wno-missing-profile
-                            ${profileFiles})
+                            -Wno-error=coverage-mismatch ${profileFiles})
         add_link_options(-fprofile-use -fprofile-partial-training)
     else()
         message(FATAL_ERROR "TORVA_PROFILE is record, use or empty, not ${TORVA_PROFILE}")
