@@ -23,22 +23,6 @@ FileProblem notRegular(const std::string& path, mode_t mode) {
     return {path + " is " + kind + ", not a regular file"};
 }
 
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-    int get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
-
 // What the last system call reported.
 FileProblem cannot(const char* action, const std::string& path) {
     const int error = errno;
@@ -50,27 +34,22 @@ FileProblem cannot(const char* action, const std::string& path) {
 // Opening without waiting keeps a pipe without a writer, or a terminal, from holding the engine up;
 // what was opened is then checked, and only a regular file is kept. The name is checked before as
 // well: a pipe without a reader refuses a writer with a baffling error.
-int openRegularFile(const std::string& path, int flags, FileProblem& problem) {
+Descriptor openRegularFile(const std::string& path, int flags, FileProblem& problem) {
     struct stat facts {};
     if (stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
         problem = notRegular(path, facts.st_mode);
-        return -1;
+        return Descriptor(-1);
     }
-    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        problem = cannot("open", path);
-        return -1;
-    }
-    if (fstat(descriptor, &facts) != 0) {
+    Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.get() < 0 || fstat(file.get(), &facts) != 0) {
         problem = cannot("open", path);
     } else if (!S_ISREG(facts.st_mode)) {
         problem = notRegular(path, facts.st_mode);
     } else {
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        return descriptor;
+        fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+        return file;
     }
-    close(descriptor);
-    return -1;
+    return Descriptor(-1);
 }
 
 // False, with errno set, if not every byte was written.
@@ -93,18 +72,17 @@ bool writeAndClose(std::FILE* file, std::string_view bytes) {
 
 } // namespace
 
-InputFile::InputFile(const std::string& path) : path(path) {
-    descriptor = openRegularFile(path, O_RDONLY, fault);
+Descriptor::~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
 }
 
-InputFile::~InputFile() {
-    if (isOpen()) close(descriptor);
-}
+InputFile::InputFile(const std::string& path)
+    : path(path), file(openRegularFile(path, O_RDONLY, fault)) {}
 
 std::size_t InputFile::read(std::span<char> buffer) {
     std::size_t filled = 0;
     while (isOpen() && !fault && filled < buffer.size()) {
-        const ssize_t count = ::read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        const ssize_t count = ::read(file.get(), buffer.data() + filled, buffer.size() - filled);
         if (count == 0) break;
         if (count > 0) filled += static_cast<std::size_t>(count);
         if (count < 0 && errno != EINTR) fault = cannot("read", path);
@@ -133,7 +111,7 @@ bool replaceFile(const std::string& path, std::string_view contents) {
 }
 
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem) {
-    const Descriptor file(openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, problem));
+    const Descriptor file = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, problem);
     if (file.get() < 0) return false;
 
     // Locked, so that another engine with the same log cannot add its game in front of a cut.

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace torva {
 
@@ -16,16 +17,27 @@ struct FileProblem {
     explicit operator bool() const { return !text.empty(); }
 };
 
+// An open file's descriptor, closed when it goes out of scope; -1 for none.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor();
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
 // A regular file, open for reading. Opening never waits: a named pipe, a device or a directory is
 // refused at once, where reading it could block or never end.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    ~InputFile();
 
-    bool isOpen() const { return descriptor >= 0; }
+    bool isOpen() const { return file.get() >= 0; }
 
     // Fills the buffer as far as the file goes, and gives the number of bytes: 0 at the end of the
     // file, and once there is a problem.
@@ -35,8 +47,8 @@ public:
 
 private:
     std::string path;
-    int descriptor = -1;
     FileProblem fault;
+    Descriptor file;
 };
 
 // Gives the file the new contents whole or not at all: on false an existing file is as it was.
