@@ -27,6 +27,7 @@ const std::map<std::string_view, WinboardController::CommandHandler> WinboardCon
     {"nopost", &WinboardController::handleNoPost},
     {"random", &WinboardController::handleIgnored},
     {"accepted", &WinboardController::handleIgnored},
+    {"rejected", &WinboardController::handleIgnored},
     {"load", &WinboardController::loadGames},
     {"playloaded", &WinboardController::playLoadedGame},
     {"clocks", &WinboardController::handleClocks},

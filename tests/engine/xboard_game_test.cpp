@@ -27,7 +27,7 @@ std::string almostFiftyMoves() {
 }
 
 TEST(XboardGame, NegotiatesItsFeatures) {
-    EXPECT_EQ(XboardEngine().ask("protover 2\naccepted san\nrandom\nsd 5"),
+    EXPECT_EQ(XboardEngine().ask("protover 2\naccepted san\nrejected ics\nrandom\nsd 5"),
               "\nfeature myname=\"Torvahollen v1.6t-Ferrovault XQ\"\n\n"
               "feature setboard=1\nfeature playother=1\nfeature analyze=1\nfeature name=1\n"
               "feature ics=1\nfeature colors=0\nfeature san=1\nfeature done=1\n");
