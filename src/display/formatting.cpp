@@ -11,6 +11,11 @@ std::vector<std::string> variationPieces(const Board& board, const PrincipalVari
     return pieces;
 }
 
+int movesToMate(Score score) {
+    const int plies = score.matePlies.value_or(0);
+    return score.value > 0 ? (plies + 1) / 2 : -plies / 2;
+}
+
 std::string earlyAbortLine(int depth) {
     return "STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(depth) + "\n\n";
 }

@@ -14,6 +14,9 @@ namespace torva {
 // The variation in numbered SAN, in the pieces between which a line may be broken.
 std::vector<std::string> variationPieces(const Board& board, const PrincipalVariation& pv);
 
+// The full moves to the mate that the score announces, negative for the side that suffers it.
+int movesToMate(Score score);
+
 // The xboard styles' lines for printEarlyAbort and printBookMove. A book move is shown as a
 // thinking line whose figures are all 0, so that an interface shows it too.
 std::string earlyAbortLine(int depth);

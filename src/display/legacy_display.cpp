@@ -5,6 +5,17 @@
 #include "util/text.h"
 
 namespace torva {
+namespace {
+
+// The protocol gives a mate in N moves as 100000 + N, and one suffered in N moves as -100000 - N.
+int protocolScore(Score score) {
+    constexpr int mateBase = 100'000;
+    if (!score.matePlies) return score.value;
+    const int moves = movesToMate(score);
+    return score.value > 0 ? mateBase + moves : moves - mateBase;
+}
+
+} // namespace
 
 void LegacyDisplayManager::printStart(double milliseconds) {
     printAllocation(milliseconds);
@@ -13,7 +24,7 @@ void LegacyDisplayManager::printStart(double milliseconds) {
 void LegacyDisplayManager::printThinking(const SearchProgress& progress, Score score,
                                          const Board& board, const PrincipalVariation& pv,
                                          bool /*iterationDone*/) {
-    writeStdout(toString(progress.depth) + " " + toString(score.value) + " " +
+    writeStdout(toString(progress.depth) + " " + toString(protocolScore(score)) + " " +
                 toString(progress.centiseconds) + " " + toString(progress.nodes) + "\t" +
                 join(variationPieces(board, pv), "") + "\n");
 }

@@ -24,8 +24,7 @@ std::string millisecondsText(const SearchProgress& progress) {
 // UCI counts a mate in moves, and negative for the side that suffers it.
 std::string scoreText(Score score) {
     if (!score.matePlies) return "cp " + toString(score.value);
-    const int plies = *score.matePlies;
-    return "mate " + toString(score.value > 0 ? (plies + 1) / 2 : -plies / 2);
+    return "mate " + toString(movesToMate(score));
 }
 
 std::string variationText(Board board, const PrincipalVariation& pv) {

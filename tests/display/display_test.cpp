@@ -53,8 +53,8 @@ TEST_F(Display, LegacyLines) {
     board = boardAfter("e4");
     setLine("e5 Nf3");
     pv.fromTable = true;
-    EXPECT_EQ(thinking(DisplayKind::Legacy, {9, 0, 5'000'000'000}, -32757),
-              "9 -32757 0 5000000000\t1... e5 2. Nf3 <TT>\n");
+    EXPECT_EQ(thinking(DisplayKind::Legacy, {9, 0, 5'000'000'000}, -250),
+              "9 -250 0 5000000000\t1... e5 2. Nf3 <TT>\n");
 
     EXPECT_EQ(statistics(DisplayKind::Legacy, example),
               "Nodes: 4000 QNodes: 3000 NPS: 2000\nTTHits: 123 H/N: 12.3% PawnTT: 1500 P/E: 50%\n");
@@ -85,14 +85,19 @@ TEST_F(Display, UciLines) {
               "info nodes 3000 nps 0 depth 7 seldepth 40\ninfo nodes 3000 time 0\n");
 }
 
-TEST_F(Display, UciCountsMatesInMovesAndCraftyInPlies) {
-    const std::tuple<int, const char*, const char*> cases[]{
-        {32758, " mate 1 ", "(mate1)"},     {32756, " mate 2 ", "(mate3)"},
-        {32719, " mate 20 ", "(mate40)"},   {32718, " cp 32718 ", "(327.18)"},
-        {-32757, " mate -1 ", "(-327.57)"}, {-25, " cp -25 ", "(-0.25)"},
+TEST_F(Display, UciAndXboardCountMatesInMovesAndCraftyInPlies) {
+    const std::tuple<int, const char*, const char*, const char*> cases[]{
+        {32758, " mate 1 ", "0 100001 0 ", "(mate1)"},
+        {32756, " mate 2 ", "0 100002 0 ", "(mate3)"},
+        {32719, " mate 20 ", "0 100020 0 ", "(mate40)"},
+        {32718, " cp 32718 ", "0 32718 0 ", "(327.18)"},
+        {-32757, " mate -1 ", "0 -100001 0 ", "(-327.57)"},
+        {-32755, " mate -2 ", "0 -100002 0 ", "(-327.55)"},
+        {-25, " cp -25 ", "0 -25 0 ", "(-0.25)"},
     };
-    for (const auto& [score, uci, crafty] : cases) {
+    for (const auto& [score, uci, xboard, crafty] : cases) {
         EXPECT_THAT(thinking(DisplayKind::Uci, {}, score), HasSubstr(uci));
+        EXPECT_THAT(thinking(DisplayKind::Legacy, {}, score), StartsWith(xboard));
         EXPECT_THAT(thinking(DisplayKind::Crafty, {}, score), HasSubstr(crafty));
     }
 }
