@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace torva {
 namespace {
@@ -28,15 +29,19 @@ int timeLeftAt(const Clock& clock, double now) {
 }
 
 std::string twoDigits(std::int64_t value) {
-    const std::int64_t size = std::abs(value);
-    return std::string(value < 0 ? "-" : "") + (size < 10 ? "0" : "") + toString(size);
+    return (value < 10 ? "0" : "") + toString(value);
+}
+
+// Minutes, and the seconds after a colon, if there is one.
+std::array<std::string_view, 2> baseTimeParts(std::string_view word) {
+    const std::size_t colon = word.find(':');
+    return {word, colon == std::string_view::npos ? std::string_view{} : word.substr(colon + 1)};
 }
 
 // Minutes, or minutes:seconds.
 int parseBaseTime(std::string_view word) {
-    const std::size_t colon = word.find(':');
-    const int seconds = colon == std::string_view::npos ? 0 : parseDecimal(word.substr(colon + 1));
-    return saturated(parseDecimal(word) * minute + seconds * second);
+    const auto [minutes, seconds] = baseTimeParts(word);
+    return saturated(parseDecimal(minutes) * minute + parseDecimal(seconds) * second);
 }
 
 // How clearly one time exceeds the other, from 0 for hardly to 3 for by more than a fifth.
@@ -76,8 +81,10 @@ double Clock::secondsRunning(double now) const {
 }
 
 std::string Clock::format(double now) const {
-    const int left = timeLeftAt(*this, now);
-    return twoDigits(left / minute) + ":" + twoDigits(left % minute / second);
+    const std::int64_t left = timeLeftAt(*this, now);
+    const std::int64_t size = std::abs(left);
+    return (left < 0 ? "-" : "") + twoDigits(size / minute) + ":" +
+           twoDigits(size % minute / second);
 }
 
 bool Clock::parseTimeControl(std::string_view text) {
@@ -99,6 +106,17 @@ bool Clock::parseTimeControl(std::string_view text) {
     }
     baseTime = timeLeft;
     return true;
+}
+
+bool hasNegativeFigure(std::string_view timeControl) {
+    enum Word { Keyword, Moves, Base, Increment };
+    const auto words = tokenize(timeControl);
+    for (std::size_t word = Moves; word <= Increment && word < words.size(); ++word) {
+        // The sign counts even where the figure reads as 0, as in -0:30.
+        const auto [whole, seconds] = baseTimeParts(words[word]);
+        if (whole.starts_with('-') || (word == Base && seconds.starts_with('-'))) return true;
+    }
+    return false;
 }
 
 // The time left is spread over some 30 moves: more when behind on the clock or short of time,

@@ -32,13 +32,16 @@ struct Clock {
 
     double secondsRunning(double now = nowSeconds()) const;
 
-    // The time left now, as mm:ss.
+    // The time left now, as mm:ss, with a minus sign before both once it has run out.
     std::string format(double now = nowSeconds()) const;
 
     // Reads "level MOVES BASE INCREMENT" and halts the clock. False if the words run out; those
     // read so far have taken effect.
     bool parseTimeControl(std::string_view text);
 };
+
+// True if a figure of "level MOVES BASE INCREMENT" has a minus sign: no clock is set that way.
+bool hasNegativeFigure(std::string_view timeControl);
 
 // The centiseconds to spend on the next move.
 double allocateTime(const Clock& own, const Clock& opponent);

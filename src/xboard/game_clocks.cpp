@@ -27,9 +27,11 @@ void GameClocks::setTimeLeft(Owner owner, int centiseconds) {
     time = ToldTime{centiseconds, time ? time->replaced : replaced};
 }
 
-void GameClocks::setTimeControl(std::string_view text) {
+bool GameClocks::setTimeControl(std::string_view text) {
+    if (hasNegativeFigure(text)) return false;
     for (Clock& clock : clocks) clock.parseTimeControl(text);
     told = {};
+    return true;
 }
 
 void GameClocks::reset() {

@@ -29,7 +29,8 @@ public:
     void setTimeLeft(Owner owner, int centiseconds);
     void noteMove() { told = {}; }
 
-    void setTimeControl(std::string_view text);
+    // False, and the clocks stay as they are, if a figure of the text is negative.
+    bool setTimeControl(std::string_view text);
 
     // For a new game, with the engine as Black.
     void reset();

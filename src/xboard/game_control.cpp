@@ -53,7 +53,8 @@ void WinboardController::handleOtim(Words arguments) {
 }
 
 void WinboardController::handleLevel(Words arguments) {
-    clocks.setTimeControl("level " + join(arguments));
+    const std::string control = "level " + join(arguments);
+    if (!clocks.setTimeControl(control)) writeStdout("Error (Negative Figure): " + control + "\n");
 }
 
 void WinboardController::handleClocks(Words /*arguments*/) {

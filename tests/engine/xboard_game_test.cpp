@@ -174,6 +174,18 @@ TEST(XboardClocks, ToldTimesFollowTheEngineToItsNewColour) {
                 EndsWith("STATUS: WHITE CLOCK(engine): 10:00 BLACK CLOCK(opp): 01:00\n"));
 }
 
+TEST(XboardClocks, ANegativeTimeControlIsRefusedAndAnOverrunShowsItsSign) {
+    XboardEngine engine;
+    engine.ask("level 40 5 0");
+    for (const std::string figures : {"0 -5 -5", "-40 5 0", "40 -0:30 0", "0 5:-30 0", "0 5 -1"}) {
+        EXPECT_EQ(engine.ask("level " + figures),
+                  "Error (Negative Figure): level " + figures + "\n");
+    }
+    EXPECT_THAT(engine.ask("clocks"),
+                EndsWith("STATUS: WHITE CLOCK(opp): 05:00 BLACK CLOCK(engine): 05:00\n"));
+    EXPECT_THAT(engine.ask("time -300\nclocks"), EndsWith(" BLACK CLOCK(engine): -00:03\n"));
+}
+
 TEST(XboardClocks, EachPeriodAddsItsBaseTimeToWhatIsLeft) {
     XboardEngine engine("USEBOOK=true");
     engine.ask("level 2 5 0");

@@ -81,7 +81,7 @@ TEST(Clock, CountsATimeToldWhileItRunsFromTheMomentItIsTold) {
 
 TEST(Clock, ShowsMinutesAndSeconds) {
     const std::pair<int, const char*> cases[]{
-        {5999, "00:59"}, {720000, "120:00"}, {-150, "00:-01"}};
+        {5999, "00:59"}, {720000, "120:00"}, {-150, "-00:01"}, {-6300, "-01:03"}};
     for (const auto& [left, text] : cases) EXPECT_EQ(Clock{.timeLeft = left}.format(), text);
     EXPECT_EQ((Clock{.timeLeft = 6000, .startTime = 1000, .running = true}.format(1000.01)),
               "00:59");
