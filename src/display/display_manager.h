@@ -30,7 +30,8 @@ public:
 
     virtual void printStatistics(const SearchStatistics& /*stats*/) {}
 
-    // The search stopped within an iteration, and plays the move of the last whole one, this deep.
+    // The search stopped within an iteration, and plays the move of the last whole one, this deep,
+    // or 0 if none was whole.
     virtual void printEarlyAbort(int /*depth*/) {}
 
     // The book has chosen the move, among these candidates with their shares.

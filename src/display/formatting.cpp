@@ -17,6 +17,7 @@ int movesToMate(Score score) {
 }
 
 std::string earlyAbortLine(int depth) {
+    if (depth == 0) return "STATUS: EARLY ABORT: NO DEPTH COMPLETED\n\n";
     return "STATUS: EARLY ABORT: USING PV FROM DEPTH: " + toString(depth) + "\n\n";
 }
 

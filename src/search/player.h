@@ -143,7 +143,7 @@ private:
     void reportRootMove(const Board& board, Move move, int moveCount);
     void reportRootBest(const Board& board, Move move, int score);
     void reportIteration(const Board& board, int score);
-    void reportAbort() const;
+    void reportAbort(int completedDepth) const;
     void reportEnd(const Board& board, int score);
 
     SharedTables& sharedTables;

@@ -56,8 +56,8 @@ void Player::reportIteration(const Board& board, int score) {
     }
 }
 
-void Player::reportAbort() const {
-    if (DisplayManager* style = output()) style->printEarlyAbort(progress().depth);
+void Player::reportAbort(int completedDepth) const {
+    if (DisplayManager* style = output()) style->printEarlyAbort(completedDepth);
 }
 
 void Player::reportEnd(const Board& board, int score) {

@@ -52,6 +52,7 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
     resetForSearch();
 
     int lastScore = 0;
+    int completedDepth = 0;
     SearchNode root{
         .endgame = board.gamePhase() == GamePhase::Endgame, .root = true, .iidAllowed = true};
     // A depth that no search has counts as 1.
@@ -62,11 +63,12 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
         const int score = searchRoot(board, root);
         if (timeUp) {
             iterationDepth -= onePly;
-            reportAbort();
+            reportAbort(completedDepth);
             break;
         }
 
         lastScore = score;
+        completedDepth = plies;
         principalVariation = readPrincipalVariation(board, bestRootMove);
         if (checkTimeNow()) break;
         reportIteration(board, score);

@@ -150,6 +150,14 @@ TEST(XboardGame, WhileItThinksItCanBeHurriedOrStoppedButNotOvertaken) {
     }
 }
 
+TEST(XboardGame, AFirstIterationCutShortNamesNoDepth) {
+    XboardEngine engine("IDSTART=29");
+    engine.send("level 0 0:05 0\ne4");
+    const std::string reply = engine.readThrough("\nmove ");
+    EXPECT_THAT(reply, HasSubstr("STATUS: EARLY ABORT: NO DEPTH COMPLETED\n\n"));
+    EXPECT_THAT(reply, Not(HasSubstr("FROM DEPTH")));
+}
+
 TEST(XboardGame, TakesMovesBack) {
     XboardEngine engine;
     EXPECT_EQ(engine.ask("force\ne4\nremove\ne5\nNf3\nremove"),
