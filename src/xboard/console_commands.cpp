@@ -10,21 +10,6 @@
 #include <utility>
 
 namespace torva {
-namespace {
-
-// Shows the game on the console, and waits for a key before each move.
-void replayGame(GameRecord game) {
-    game.reset();
-    while (game.hasCurrentMove()) {
-        writeStdout(game.position().toDiagram() + "\nReturn for next move...");
-        readStdinByte();
-        writeStdout("Move: " + moveToSan(game.currentMove(), game.position()) + "\n");
-        game.nextMove();
-    }
-    writeStdout(game.position().toDiagram() + "\n" + game.result + "\n\n");
-}
-
-} // namespace
 
 void WinboardController::handleHint(Words /*arguments*/) {
     if (expectedPonderMove) writeStdout("Hint: " + moveToSan(expectedPonderMove, gameBoard) + "\n");
@@ -95,8 +80,25 @@ void WinboardController::playLoadedGame(Words arguments) {
     if (arguments.empty()) return;
     const int index = parseDecimal(arguments.front());
     if (index < 0 || std::cmp_greater_equal(index, loadedGames.size())) return;
-    const Unlocked unlocked(stateLock);
-    replayGame(loadedGames[index]);
+    replayedGame = loadedGames[index];
+    replayedGame->reset();
+    showReplayPosition();
+}
+
+// After the last move, the result as well, and the replay is over.
+void WinboardController::showReplayPosition() {
+    const GameRecord& game = *replayedGame;
+    writeStdout(game.position().toDiagram() + "\n");
+    if (game.hasCurrentMove()) return;
+    writeStdout(game.result + "\n\n");
+    replayedGame.reset();
+}
+
+void WinboardController::replayNextMove() {
+    GameRecord& game = *replayedGame;
+    writeStdout("Move: " + moveToSan(game.currentMove(), game.position()) + "\n");
+    game.nextMove();
+    showReplayPosition();
 }
 
 } // namespace torva

@@ -71,6 +71,14 @@ void WinboardController::initialize(const SettingsStore& store) {
 void WinboardController::processCommand(std::string_view line) {
     const auto words = tokenize(line);
     const std::lock_guard lock(stateLock);
+    // A replay takes an empty line for its Return. Any other line ends it, and is a command.
+    if (replayedGame) {
+        if (words.empty()) {
+            replayNextMove();
+            return writePrompt();
+        }
+        replayedGame.reset();
+    }
     if (words.empty()) return writePrompt();
 
     if (const auto command = commandMap.find(words.front()); command != commandMap.end()) {
@@ -94,6 +102,7 @@ void WinboardController::showPrompt() const {
 }
 
 void WinboardController::writePrompt() const {
+    if (replayedGame) return writeStdout("Return for next move...");
     if (xboardMode) return;
     constexpr std::array modeTexts{"<match>: ", "<force>: ", "<analyze>: "};
     const std::string side = gameBoard.sideToMove == White ? " White" : " Black";

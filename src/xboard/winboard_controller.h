@@ -145,6 +145,8 @@ private:
     void handleConfig(Words arguments);
     void loadGames(Words arguments);
     void playLoadedGame(Words arguments);
+    void showReplayPosition();
+    void replayNextMove();
 
     // diagnostics.cpp
     void handleEval(Words arguments);
@@ -170,6 +172,9 @@ private:
     bool xboardMode = false; // An interface is listening, and wants no prompt.
     std::string logFile;
     std::vector<GameRecord> loadedGames; // The search thread never touches these.
+
+    // The game that playloaded shows, while it waits for a Return before each move.
+    std::optional<GameRecord> replayedGame;
 
     // Setting it to Idle under a running search tells that search to drop its result.
     Activity activity = Activity::Idle;

@@ -111,18 +111,28 @@ TEST(Console, ShowsItsSettings) {
               "PLAYER: Iterative Deepening: 1\n");
 }
 
-TEST(Console, ReplaysALoadedGameOneKeyAMove) {
+TEST(Console, ReplaysALoadedGameOneReturnAMove) {
     XboardEngine engine;
     engine.directory.write("two.pgn", "1. d4 d4 1-0\n1. e4 e5 0-1\n");
     EXPECT_THAT(engine.ask("load two.pgn"),
                 MatchesRegex("ERROR: BAD MOVE: d4\nLoaded Games: 2\nLoad Time: [0-9.]+s\n"));
-    EXPECT_EQ(engine.ask("playloaded 1\nx\ntofen"),
-              boardAfter("").toDiagram() + "\nReturn for next move...Move: e4\n" +
-                  boardAfter("e4").toDiagram() + "\nReturn for next move...Move: e5\n" +
-                  boardAfter("e4 e5").toDiagram() + "\n0-1\n\n" + boardAfter("").toFen() + "\n");
+    const std::string start = boardAfter("").toDiagram() + "\nReturn for next move...";
+    const std::string afterE4 =
+        start + "Move: e4\n" + boardAfter("e4").toDiagram() + "\nReturn for next move...";
+    EXPECT_EQ(engine.ask("playloaded 1\n\n \ntofen"),
+              afterE4 + "Move: e5\n" + boardAfter("e4 e5").toDiagram() + "\n0-1\n\n" +
+                  boardAfter("").toFen() + "\n");
+    // Any other line ends the replay, and is carried out.
+    EXPECT_EQ(engine.ask("playloaded 1\n\ntofen"), afterE4 + boardAfter("").toFen() + "\n");
     EXPECT_EQ(engine.ask("playloaded 2\nplayloaded -1"), "");
     EXPECT_THAT(engine.ask("load missing\nplayloaded 0"),
                 MatchesRegex("Loaded Games: 0\n[^\n]*\n"));
+
+    engine.ask("load two.pgn");
+    engine.send("playloaded 1\nquit");
+    engine.closeInput();
+    EXPECT_EQ(engine.readToEnd(), start + "STATUS: Shutting Down...\n");
+    EXPECT_EQ(engine.wait(), 0);
 }
 
 TEST(Diagnostics, ListMovesAndExchangeValuesBesideASearch) {
