@@ -110,7 +110,10 @@ bool Board::setFromFen(std::string_view fen) {
     Board board;
     const auto rights = parseCastlingRights(fields[Castling]);
     const auto enPassant = parseEnPassantSquare(fields[EnPassant]);
-    if (!rights || !enPassant || !board.parseFenPlacement(fields[Placement])) return false;
+    const bool sideKnown = fields[Side] == "w" || fields[Side] == "b";
+    if (!sideKnown || !rights || !enPassant || !board.parseFenPlacement(fields[Placement])) {
+        return false;
+    }
 
     board.sideToMove = fields[Side] == "w" ? White : Black;
     board.castlingRights = *rights;

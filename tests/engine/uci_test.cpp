@@ -91,7 +91,7 @@ TEST(Uci, ABadPositionOrMoveLeavesASoundBoard) {
         EXPECT_EQ(engine.bestMove("go"), "e4d5");
     }
     for (const std::string fen :
-         {"", "k7/8 w", "8/8/8/8/8/8/8/K7 w - - moves a1a2",
+         {"", "k7/8 w", "8/8/8/8/8/8/8/K7 w - - moves a1a2", "k7/8/8/8/8/8/8/K7 x - - 0 1",
           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1 moves e2e4"}) {
         EXPECT_EQ(engine.ask("position fen " + fen), "UCICONTROLLER: Invalid FEN string\n");
     }

@@ -128,8 +128,9 @@ TEST(XboardGame, RefusedInputChangesNothing) {
     for (const std::string word : {"x", "xyz", "NEW", "Qd4", "a1a1"}) {
         EXPECT_EQ(engine.ask(word), "Error (Unknown Command): " + word + "\n");
     }
-    for (const std::string text : {"", "k7/8/8/8/8/8/8/K7 w - - 0", "k7/8/8/8/8/8/8/8 w - -",
-                                   "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
+    for (const std::string text :
+         {"", "k7/8/8/8/8/8/8/K7 w - - 0", "k7/8/8/8/8/8/8/8 w - -", "k7/8/8/8/8/8/8/K7 x - - 0 1",
+          "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
         EXPECT_EQ(engine.ask("setboard " + text), "Error (Process Error): Invalid FEN string\n");
     }
     EXPECT_EQ(engine.ask("___move\ntime\notim\nlevel\nresult\nload\nplayloaded\nsee\nundo\n?\n."),

@@ -9,7 +9,7 @@ TEST(Fen, IsReadLenientlyAndWrittenInTheEnginesDialect) {
     const std::pair<const char*, const char*> cases[]{
         {"k7/8/8/8/4P3/8/8/K7 b - e3 0 7", "k7/8/8/8/4P3/8/8/K7 b - e4 14 7"},
         {"k7/8/8/4p3/8/8/8/K7 w - e5 12 6", "k7/8/8/4p3/8/8/8/K7 w - e5 12 6"},
-        {"  k7888888K7  W  qK-q  -", "k7/8/8/8/8/8/8/K7 b Kq - 2 1"},
+        {"  r3k38888884K2R  b  qK-q  -", "r3k3/8/8/8/8/8/8/4K2R b Kq - 2 1"},
         {"8/8/8/8/8/8/8/8 w - - x -3 more", "8/8/8/8/8/8/8/8 w - - -6 -3"},
         {"8/8/8/8/8/8/8/8 w - - 0 9999999999", "8/8/8/8/8/8/8/8 w - - 2000000000 1000000000"},
     };
@@ -20,7 +20,7 @@ TEST(Fen, ARefusedTextLeavesTheBoardAlone) {
     for (const char* fen :
          {"", "8/8/8/8/8/8/8/8 w -", "8/8/8/8/8/8/8/8 w - - 0", "8/8/8/8/8/8/8/8 w KQX -",
           "8/8/8/8/8/8/8/8 w - e", "8/8/8/8/8/8/8/8 w - i3", "9k w - -", "88888888k w - -",
-          "kk69k w - -"}) {
+          "kk69k w - -", "8/8/8/8/8/8/8/8 x - -", "8/8/8/8/8/8/8/8 W - -"}) {
         Board board = Board::initialPosition();
         EXPECT_FALSE(board.setFromFen(fen)) << fen;
         EXPECT_EQ(board, Board::initialPosition());

@@ -55,7 +55,7 @@ TEST_F(Pgn, ABadMoveEndsItsGameButNotTheFile) {
 }
 
 TEST_F(Pgn, NoMovesAreReadFromABadOrUnplayableSetUp) {
-    for (const std::string fen : {"8/8/8/8/8/8/4P3/8 w - - 0 1",
+    for (const std::string fen : {"8/8/8/8/8/8/4P3/8 w - - 0 1", "k7/8/8/8/8/8/8/K7 x - - 0 1",
                                   "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
         EXPECT_EQ(read("[FEN \"" + fen + "\"]\n1. Nf3 1-0\n"), "ERROR: BAD FEN: " + fen + "\n");
         ASSERT_EQ(games.size(), 1);
