@@ -116,7 +116,14 @@ bool Board::setFromFen(std::string_view fen) {
     }
 
     board.sideToMove = fields[Side] == "w" ? White : Black;
+    // A right whose king or rook is away from home could never be used, yet would tell the
+    // position apart from the same one without it.
     board.castlingRights = *rights;
+    for (const Colour colour : allColours) {
+        for (const Wing wing : allWings) {
+            board.castlingRights[colour][wing] = board.hasUsableCastlingRight(colour, wing);
+        }
+    }
     board.enPassantSquare = *enPassant;
     // The fifty-move count stays unread, since the dialect that toFen writes has no true one.
     board.moveNumber = std::clamp(hasCounters ? parseDecimal(fields[FullMoves]) : 1,

@@ -100,7 +100,16 @@ TEST(MoveText, EveryMoveAndPositionOfRandomGamesSurvivesTheRoundTrip) {
             }
             board.makeMove(played);
             board.castled = {}; // FEN has no field for it.
-            ASSERT_EQ(boardFrom(board.toFen()), board);
+            // A right whose rook has been taken on its corner is written, and dropped when read.
+            Board readBack = board;
+            for (const Colour colour : allColours) {
+                for (const Wing wing : allWings) {
+                    readBack.castlingRights[colour][wing] =
+                        board.hasUsableCastlingRight(colour, wing);
+                }
+            }
+            readBack.recompute();
+            ASSERT_EQ(boardFrom(board.toFen()), readBack);
         }
     }
 }
