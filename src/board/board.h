@@ -148,6 +148,11 @@ struct Board : Occupancy {
     // The square that an en-passant capture would move to, or noSquare.
     Square enPassantTarget() const;
 
+    // The key by which the rules tell positions apart. A castling right counts only while king and
+    // rook are at home, and an en-passant square only while the capture is legal; zobristKey
+    // counts both as they are stored.
+    Key repetitionKey() const;
+
     // Text (notation/fen.cpp and notation/diagram.cpp).
 
     // On false the board is as it was. Whether the position is playable is not tested.

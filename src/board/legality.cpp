@@ -29,6 +29,27 @@ Square Board::enPassantTarget() const {
     return isOccupied(target) ? noSquare : target;
 }
 
+Key Board::repetitionKey() const {
+    Key key = zobristKey;
+    for (const Colour colour : allColours) {
+        for (const Wing wing : allWings) {
+            if (castlingRights[colour][wing] && !hasUsableCastlingRight(colour, wing)) {
+                key ^= castlingKeys[colour][wing];
+            }
+        }
+    }
+    if (enPassantSquare == noSquare) return key;
+
+    const Square target = enPassantTarget();
+    if (target != noSquare) {
+        const Bitboard capturers = pawnAttackOrigins(target, sideToMove) & pawns(sideToMove);
+        for (const Square from : bitboardSquares(capturers)) {
+            if (!after({from, target, Pawn}).leftInCheck()) return key;
+        }
+    }
+    return key ^ enPassantKey(enPassantSquare) ^ enPassantKey(noSquare);
+}
+
 bool Board::isPseudoLegal(Move move) const {
     if (move.isCastling())
         return move.sameAs(Move::castling(move.wing())) && canCastle(move.wing());

@@ -13,6 +13,11 @@ bool lacksMatingMaterial(const Board& board) {
            !(board.bothColours(Pawn) | board.bothColours(Rook) | board.bothColours(Queen));
 }
 
+Draw drawWithoutRepetition(const Board& board, int quietPlies) {
+    if (lacksMatingMaterial(board)) return Draw::InsufficientMaterial;
+    return quietPlies >= fiftyMoves ? Draw::FiftyMoves : Draw::None;
+}
+
 } // namespace
 
 void RepetitionTable::remove(const Board& board) {
@@ -27,8 +32,13 @@ void RepetitionTable::reserve(std::size_t insertions) {
 
 Draw DrawRules::detectDraw(const Board& board) const {
     if (repetitions.contains(board)) return Draw::Repetition;
-    if (lacksMatingMaterial(board)) return Draw::InsufficientMaterial;
-    return quietPlies >= fiftyMoves ? Draw::FiftyMoves : Draw::None;
+    return drawWithoutRepetition(board, quietPlies);
+}
+
+Draw DrawRules::detectGameDraw(const Board& board) const {
+    const auto found = occurrences.find(board.repetitionKey());
+    if (found != occurrences.end() && found->second >= 2) return Draw::Repetition;
+    return drawWithoutRepetition(board, quietPlies);
 }
 
 bool DrawRules::isQuiet(const Board& boardBefore, Move move) {

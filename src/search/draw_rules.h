@@ -41,13 +41,19 @@ enum class Draw { None, Repetition, InsufficientMaterial, FiftyMoves };
 struct DrawRules {
     RepetitionTable repetitions;
 
-    // How often each position has stood before a move of the game. A search does not count its own.
+    // How often each position has stood before a move of the game, by its repetitionKey. A search
+    // does not count its own.
     std::unordered_map<Key, int> occurrences;
 
     // The plies since the game's last capture or pawn move. A search does not count its own.
     int quietPlies = 0;
 
+    // The search's test: a position returns only with the same zobristKey.
     Draw detectDraw(const Board& board) const;
+
+    // The game's test, for the position after its last move, which compares positions as the rules
+    // do. The search keeps to the other, which its stored trees depend on.
+    Draw detectGameDraw(const Board& board) const;
 
     // Neither a capture nor a pawn move.
     static bool isQuiet(const Board& boardBefore, Move move);

@@ -27,11 +27,12 @@ public:
     const DrawRules& drawRules() const { return rules; }
 
     // For the position after the last move.
-    Draw detectDraw(const Board& board) const { return rules.detectDraw(board); }
+    Draw detectDraw(const Board& board) const { return rules.detectGameDraw(board); }
 
 private:
     std::deque<HistoryEntry> played;
     DrawRules rules;
+    std::unordered_map<Key, int> keyCounts; // By zobristKey, for the search's repetition table.
 };
 
 } // namespace torva

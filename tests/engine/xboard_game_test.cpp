@@ -67,6 +67,9 @@ TEST(XboardGame, AnnouncesEveryEndingOfATypedMove) {
         {"setboard k7/8/8/2Q5/8/8/8/K7 w - -", "Qb6", "1/2-1/2 {Stalemate}"},
         {"setboard k7/8/8/8/8/8/r7/KN6 w - -", "Kxa2", "1/2-1/2 {Insufficient material}"},
         {"Nf3\nNf6\nNg1\nNg8\nNf3\nNf6\nNg1", "Ng8", "1/2-1/2 {3-fold repetition}"},
+        {"e4\ne5\nNf3\nNf6\nNg1\nNg8\nNf3\nNf6\nNg1", "Ng8", "1/2-1/2 {3-fold repetition}"},
+        {"setboard 4k3/8/8/8/8/8/8/4K2R w k - 0 1\nRh2\nKd8\nRh1\nKe8\nRh2\nKd8\nRh1", "Ke8",
+         "1/2-1/2 {3-fold repetition}"},
         {almostFiftyMoves(), "Re2", "1/2-1/2 {Fifty move rule}"},
         {almostFiftyMoves(), "Re1", "0-1 {Black mates}"},
     };

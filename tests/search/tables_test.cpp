@@ -146,6 +146,24 @@ TEST_F(DrawRulesTest, OnlyALoneMinorPieceIsTooLittleToMate) {
     }
 }
 
+// An en-passant square that no pawn can use, or a right whose rook is gone, does not tell a
+// position apart; a capture that can be made does.
+TEST_F(DrawRulesTest, PositionsAreComparedAsTheRulesCompareThem) {
+    const std::tuple<const char*, std::string_view, std::string_view, Draw> cases[]{
+        {startFen, "e4 e5 Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1", "Ng8", Draw::Repetition},
+        {startFen, "e4 Nf6 e5 d5 Nf3 Nc6 Ng1 Nb8 Nf3 Nc6 Ng1", "Nb8", Draw::None},
+        {"7k/8/8/KPp4r/8/8/8/8 w - c6 0 1", "Ka6 Kg8 Ka5 Kh8 Ka6 Kg8 Ka5", "Kh8", Draw::Repetition},
+        {"4k2r/p7/8/8/3B4/8/P7/K7 w k - 0 1", "Bxh8 Kd7 Bd4 Ke8 Bh8 Kd7 Bd4 Ke8", "Bh8",
+         Draw::Repetition},
+    };
+    for (const auto& [fen, before, last, draw] : cases) {
+        history.clear();
+        board = boardFrom(fen);
+        EXPECT_EQ(play(before), Draw::None) << fen << ' ' << before;
+        EXPECT_EQ(play(last), draw) << fen << ' ' << before;
+    }
+}
+
 // How many moves of the line are played before the game is drawn, if it is.
 std::size_t pliesUntilDrawn(const DrawRules& game, Board board, std::string_view line) {
     LineOfPlay play(game, board);
