@@ -48,16 +48,17 @@ bool DrawRules::isQuiet(const Board& boardBefore, Move move) {
 
 LineOfPlay::LineOfPlay(const DrawRules& game, const Board& start)
     : game(game), quietPlies(game.quietPlies) {
-    positions[played++] = start.zobristKey;
+    positions[played++] = start.repetitionKey();
 }
 
 bool LineOfPlay::drawnAfter(const Board& boardBefore, Move move, const Board& boardAfter) {
     quietPlies = DrawRules::isQuiet(boardBefore, move) ? quietPlies + 1 : 0;
+    const Key key = boardAfter.repetitionKey();
     const auto line = std::span(positions).first(played);
-    const auto found = game.occurrences.find(boardAfter.zobristKey);
-    const auto earlier = std::ranges::count(line, boardAfter.zobristKey) +
-                         (found == game.occurrences.end() ? 0 : found->second);
-    if (played < positions.size()) positions[played++] = boardAfter.zobristKey;
+    const auto found = game.occurrences.find(key);
+    const auto earlier =
+        std::ranges::count(line, key) + (found == game.occurrences.end() ? 0 : found->second);
+    if (played < positions.size()) positions[played++] = key;
     return earlier >= 2 || quietPlies >= fiftyMoves || lacksMatingMaterial(boardAfter);
 }
 

@@ -71,7 +71,8 @@ public:
 private:
     const DrawRules& game;
     int quietPlies = 0;
-    std::array<Key, maxPlies + 1> positions{}; // The start, and the position after each move.
+    // The repetitionKey of the start, and of the position after each move.
+    std::array<Key, maxPlies + 1> positions{};
     std::size_t played = 0;
 };
 

@@ -194,6 +194,11 @@ TEST_F(DrawRulesTest, ALineOfPlayEndsWhereTheGameWould) {
     EXPECT_EQ(pliesUntilDrawn(longQuiet, start, "Nc3 e5 Nf3"), 0);
 
     EXPECT_EQ(pliesUntilDrawn({}, boardFrom("k7/8/8/8/8/8/q7/K7 w - -"), "Kxa2"), 1);
+
+    // After a2a4 no pawn can take en passant, so the eleventh move makes a third repetition.
+    EXPECT_EQ(pliesUntilDrawn({}, boardFrom("R7/5pk1/5p2/4p3/4Pr2/1P3PK1/P7/8 w - - 9 47"),
+                              "Ra7 Kg6 a4 Kg7 Ra8 Kg6 Ra7 Kg7 Ra8 Kg6 Ra7 Kg7"),
+              11);
 }
 
 } // namespace
