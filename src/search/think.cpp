@@ -62,7 +62,8 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
         root.depth = plies * onePly;
         const int score = searchRoot(board, root);
         if (timeUp) {
-            iterationDepth -= onePly;
+            // The final report names the depth whose line it plays, which is 0 if none was whole.
+            iterationDepth = completedDepth * onePly;
             reportAbort(completedDepth);
             break;
         }

@@ -155,11 +155,14 @@ TEST(XboardGame, WhileItThinksItCanBeHurriedOrStoppedButNotOvertaken) {
 }
 
 TEST(XboardGame, AFirstIterationCutShortNamesNoDepth) {
-    XboardEngine engine("IDSTART=29");
-    engine.send("level 0 0:05 0\ne4");
+    XboardEngine engine("IDSTART=29 DISPLAY=legacy");
+    engine.send("post\nlevel 0 0:05 0\ne4");
     const std::string reply = engine.readThrough("\nmove ");
     EXPECT_THAT(reply, HasSubstr("STATUS: EARLY ABORT: NO DEPTH COMPLETED\n\n"));
     EXPECT_THAT(reply, Not(HasSubstr("FROM DEPTH")));
+    // The last thinking line, for the move played, claims no depth either.
+    EXPECT_THAT(reply, ContainsRegex("\n0 0 [0-9]+ [0-9]+\t1\\.\\.\\. "));
+    EXPECT_THAT(reply, Not(ContainsRegex("\n28 ")));
 }
 
 TEST(XboardGame, TakesMovesBack) {

@@ -79,7 +79,8 @@ TEST_F(Search, AStopOrTheClockEndsEvenTheFirstIterationWithALegalMove) {
             });
             EXPECT_TRUE(board.isLegal(player->think(board).move)) << board << nodes;
             stopper.join();
-            EXPECT_EQ(player->progress().depth, 11);
+            // No iteration was whole, so none is named.
+            EXPECT_EQ(player->progress().depth, 0);
         }
         player->prepareSearch(0);
         EXPECT_TRUE(board.isLegal(player->think(board).move)) << board;
