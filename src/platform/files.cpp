@@ -52,6 +52,14 @@ Descriptor openRegularFile(const std::string& path, int flags, FileProblem& prob
     return Descriptor(-1);
 }
 
+// What is written to it is gone, so it serves as a file that keeps nothing.
+bool isNullDevice(const std::string& path) {
+    struct stat facts {};
+    struct stat null {};
+    return stat(path.c_str(), &facts) == 0 && S_ISCHR(facts.st_mode) &&
+           stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) && facts.st_rdev == null.st_rdev;
+}
+
 // False, with errno set, if not every byte was written.
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -111,6 +119,7 @@ bool replaceFile(const std::string& path, std::string_view contents) {
 }
 
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem) {
+    if (isNullDevice(path)) return true;
     const Descriptor file = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, problem);
     if (file.get() < 0) return false;
 

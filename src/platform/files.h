@@ -54,8 +54,9 @@ private:
 // Gives the file the new contents whole or not at all: on false an existing file is as it was.
 bool replaceFile(const std::string& path, std::string_view contents);
 
-// Adds the text at the end of a regular file, which is created if it is missing. On false, as on a
-// full disk, the file is cut back to the length that it had, and the problem says why.
+// Adds the text at the end of a regular file, which is created if it is missing; the null device
+// takes it and keeps nothing. On false, as on a full disk, the file is cut back to the length that
+// it had, and the problem says why.
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem);
 
 bool isSameFile(const std::string& first, const std::string& second);

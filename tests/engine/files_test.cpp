@@ -29,6 +29,14 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
     }
 }
 
+TEST(NamedFiles, TheNullDeviceIsALogThatKeepsNothing) {
+    XboardEngine engine("LOGFILE=/dev/null");
+    for (const char* result : {"1-0", "0-1"}) {
+        engine.ask("new");
+        EXPECT_EQ(engine.ask(std::string("result ") + result), "");
+    }
+}
+
 #ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.
 TEST(NamedFiles, AFileWithoutLineEndsIsRefusedWithinItsFirstMegabytes) {
     const EngineDirectory directory("TRANSSIZE=4");

@@ -2,7 +2,10 @@
 #include "support/matchers.h"
 #include "support/scratch_directory.h"
 
+#include <filesystem>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace torva {
 namespace {
@@ -35,10 +38,14 @@ TEST(Files, OnlyARegularFileIsOpened) {
     std::filesystem::create_directory(directory.path("folder"));
     const std::string folder = directory.path("folder");
     const std::string missing = directory.path("missing");
+    const std::string fifo = directory.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, FileProblem> cases[]{
         {file, {}},
         {missing, {"cannot open " + missing + ": No such file or directory", true}},
         {folder, {folder + " is a directory, not a regular file"}},
+        {fifo, {fifo + " is a named pipe, not a regular file"}},
+        {"/dev/zero", {"/dev/zero is a device, not a regular file"}},
         {"/dev/null", {"/dev/null is a device, not a regular file"}},
     };
     for (const auto& [path, problem] : cases) {
@@ -48,10 +55,11 @@ TEST(Files, OnlyARegularFileIsOpened) {
         EXPECT_EQ(input.problem().text, problem.text);
         EXPECT_EQ(input.problem().missing, problem.missing);
 
-        // Appending creates a missing file.
+        // Appending creates a missing file, and keeps nothing in the null device.
+        const bool appendable = !problem || path == missing || path == "/dev/null";
         FileProblem appending;
-        EXPECT_EQ(appendToFile(path, "more", appending), !problem || problem.missing) << path;
-        EXPECT_EQ(appending.text, problem.missing ? "" : problem.text);
+        EXPECT_EQ(appendToFile(path, "more", appending), appendable) << path;
+        EXPECT_EQ(appending.text, appendable ? "" : problem.text) << path;
     }
     EXPECT_EQ(directory.read("file"), "textmore");
     EXPECT_EQ(directory.read("missing"), "more");
