@@ -2,6 +2,7 @@
 #include "book/book_builder.h"
 #include "platform/console.h"
 #include "protocol/pgn_faults.h"
+#include "util/text.h"
 
 namespace torva {
 
@@ -16,7 +17,7 @@ void Engine::createBook(const std::string& pgnPath, const std::string& bookPath,
     };
     builder.reportFault = printPgnFault;
     if (const auto failure = builder.buildBook(pgnPath, bookPath, plyLimit)) {
-        writeStdout("BOOKMAKE: Error: " + *failure + "\n");
+        writeStdout("BOOKMAKE: Error: " + printable(*failure) + "\n");
     } else {
         writeStdout("BOOKMAKE: Done.\n");
     }

@@ -1,6 +1,7 @@
 #include "protocol/controller.h"
 
 #include "platform/console.h"
+#include "util/text.h"
 
 #include <cstdlib>
 
@@ -8,7 +9,7 @@ namespace torva {
 
 void Controller::loadBook(const std::string& path) {
     if (FileProblem problem; !getPlayer().loadBook(path, problem)) {
-        const std::string cause = problem && !problem.missing ? ": " + problem.text : "";
+        const std::string cause = problem && !problem.missing ? ": " + printable(problem.text) : "";
         writeStdout("PLAYER: Error loading book file" + cause + ". Opening Book Off.\n");
     }
 }

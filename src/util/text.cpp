@@ -36,6 +36,23 @@ int parseDecimal(std::string_view text) {
     return text.starts_with('-') ? Limits::min() : Limits::max();
 }
 
+std::string printable(std::string_view text) {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    constexpr unsigned char firstPrintable = 0x20;
+    constexpr unsigned char deleteByte = 0x7F;
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= firstPrintable && code != deleteByte) {
+            shown += byte;
+        } else {
+            shown.append("\\x").append(1, hexDigits[code >> 4]).append(1, hexDigits[code & 0xF]);
+        }
+    }
+    return shown;
+}
+
 bool parseSwitch(std::string_view text) {
     return text == "true";
 }

@@ -23,6 +23,10 @@ std::string join(Words words, std::string_view separator = " ");
 // large for an int gives the nearest int.
 int parseDecimal(std::string_view text);
 
+// The text with each control byte written as \xHH, for a message that shows what it was given: a
+// word from outside must not move the cursor or cut the line.
+std::string printable(std::string_view text);
+
 // A switch is on for exactly "true".
 bool parseSwitch(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/timer.h"
 #include "protocol/pgn_faults.h"
+#include "util/text.h"
 #include "xboard/winboard_controller.h"
 
 #include <utility>
@@ -70,7 +71,7 @@ void WinboardController::loadGames(Words arguments) {
     const double start = nowSeconds();
     // A file that is not there shows in the count alone.
     if (FileProblem problem; !loadPgnFile(arguments.front(), loadedGames, problem, printPgnFault)) {
-        if (!problem.missing) writeStdout("Error: " + problem.text + "\n");
+        if (!problem.missing) writeStdout("Error: " + printable(problem.text) + "\n");
     }
     writeStdout("Loaded Games: " + toString(loadedGames.size()) + "\n");
     writeStdout("Load Time: " + toString(nowSeconds() - start) + "s\n");

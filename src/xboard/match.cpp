@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/signals.h"
 #include "protocol/identity.h"
+#include "util/text.h"
 #include "xboard/winboard_controller.h"
 
 namespace torva {
@@ -68,7 +69,7 @@ void WinboardController::logFinishedGame(const std::string& result) {
     game.players[opponentOf(own)] = matchInfo.opponentName;
     game.elo[opponentOf(own)] = matchInfo.opponentRating;
     if (FileProblem problem; !game.appendToPgnFile(logFile, problem)) {
-        writeStdout("Error: the game is not logged: " + problem.text + "\n");
+        writeStdout("Error: the game is not logged: " + printable(problem.text) + "\n");
     }
 }
 

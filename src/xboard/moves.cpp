@@ -4,6 +4,7 @@
 #include "notation/san.h"
 #include "platform/console.h"
 #include "protocol/exception.h"
+#include "util/text.h"
 #include "xboard/winboard_controller.h"
 
 namespace torva {
@@ -49,8 +50,8 @@ void WinboardController::handleMoveInput(Words arguments) {
 Move WinboardController::readLegalMove(const std::string& word) const {
     Move move = parseCoordinateMove(word, gameBoard);
     if (!move) move = resolveSan(word, gameBoard);
-    if (move == noMove) throw Exception("Error (Unknown Command): " + word);
-    if (!gameBoard.isLegal(move)) throw Exception("Illegal move (not legal): " + word);
+    if (move == noMove) throw Exception("Error (Unknown Command): " + printable(word));
+    if (!gameBoard.isLegal(move)) throw Exception("Illegal move (not legal): " + printable(word));
     return move;
 }
 

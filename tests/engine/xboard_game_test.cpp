@@ -131,6 +131,7 @@ TEST(XboardGame, RefusedInputChangesNothing) {
     for (const std::string word : {"x", "xyz", "NEW", "Qd4", "a1a1"}) {
         EXPECT_EQ(engine.ask(word), "Error (Unknown Command): " + word + "\n");
     }
+    EXPECT_EQ(engine.ask("\x1b[2J\x7f"), "Error (Unknown Command): \\x1b[2J\\x7f\n");
     for (const std::string text :
          {"", "k7/8/8/8/8/8/8/K7 w - - 0", "k7/8/8/8/8/8/8/8 w - -", "k7/8/8/8/8/8/8/K7 x - - 0 1",
           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {

@@ -52,6 +52,8 @@ TEST_F(Pgn, ABadMoveEndsItsGameButNotTheFile) {
         EXPECT_EQ(games[0].result, "1/2-1/2");
         EXPECT_EQ(games[1].result, "0-1");
     }
+    EXPECT_EQ(read(std::string("1. e4\0\x1b[2J e5 1-0\n", 18)),
+              "ERROR: BAD MOVE: e4\\x00\\x1b[2J\n");
 }
 
 TEST_F(Pgn, NoMovesAreReadFromABadOrUnplayableSetUp) {

@@ -28,6 +28,12 @@ TEST(Text, DecimalNumbersAreReadLenientlyAndSaturate) {
     for (const auto& [text, value] : cases) EXPECT_EQ(parseDecimal(text), value) << text;
 }
 
+TEST(Text, PrintableWritesControlBytesInHex) {
+    EXPECT_EQ(printable(std::string("e4\0\x1b[2J\t\x7f\r\n", 11)),
+              "e4\\x00\\x1b[2J\\x09\\x7f\\x0d\\x0a");
+    EXPECT_EQ(printable("Nf3 \\ \"é\""), "Nf3 \\ \"é\"");
+}
+
 TEST(Text, DoublesHaveSixDigitsAndThreeInTheExponent) {
     const std::pair<double, const char*> cases[]{
         {3.0, "3"},         {2.0 / 3, "0.666667"},     {999999, "999999"}, {1e6, "1e+006"},
