@@ -1,5 +1,6 @@
 #include "app/engine.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "protocol/identity.h"
 #include "search/settings.h"
 #include "util/text.h"
@@ -13,6 +14,12 @@ constexpr const char* configFile = "torva.cfg";
 
 [[noreturn]] void abortStartUp(const std::string& reason) {
     exitWithMessage("ENGINE: Error: " + reason + ": ABORTING\n", EXIT_FAILURE);
+}
+
+// The line before says what is wrong, since the last one is the same for every fault.
+[[noreturn]] void refuseConfiguration(const std::string& fault) {
+    writeStdout("ENGINE: Error: " + printable(fault) + "\n");
+    abortStartUp("Invalid Configuration File");
 }
 
 void reportTable(const std::string& name, const EngineSettings& settings, Setting size) {
@@ -44,10 +51,10 @@ void Engine::initialize() {
     writeStdout("*** Initializing Engine\n");
 
     SettingsStore& store = SettingsStore::instance();
-    // A file that is missing or malformed gets the short message; one that cannot be read, why.
-    if (FileProblem problem; !store.loadConfigFile(configFile, problem)) {
-        const bool told = problem && !problem.missing;
-        abortStartUp("Invalid Configuration File" + (told ? ": " + problem.text : ""));
+    // Named from the root: an engine started by a GUI may be in another folder than one thinks.
+    const std::string configPath = absolutePath(configFile);
+    if (FileProblem problem; !store.loadConfigFile(configPath, problem)) {
+        refuseConfiguration(problem.text);
     }
     if (const auto missing = addMissingDefaults(store); !missing.empty()) {
         writeStdout("ENGINE: Warning: Configuration File Lacks " + join(missing, ", ") +

@@ -23,9 +23,15 @@ FileProblem notRegular(const std::string& path, mode_t mode) {
     return {path + " is " + kind + ", not a regular file"};
 }
 
-// What the last system call reported.
+// What the last system call reported. A link to nothing says so, since the link itself is there.
 FileProblem cannot(const char* action, const std::string& path) {
     const int error = errno;
+    std::error_code ignored;
+    if (error == ENOENT && fs::is_symlink(path, ignored)) {
+        return {path + " is a link to " + fs::read_symlink(path, ignored).string() +
+                    ", which does not exist",
+                true};
+    }
     return {std::string("cannot ") + action + " " + path + ": " +
                 std::generic_category().message(error),
             error == ENOENT};
@@ -135,6 +141,12 @@ bool appendToFile(const std::string& path, std::string_view text, FileProblem& p
     problem = cannot("write", path);
     if (ftruncate(file.get(), facts.st_size) != 0) problem.text += ", and a part of the text stays";
     return false;
+}
+
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 bool isSameFile(const std::string& first, const std::string& second) {

@@ -59,6 +59,10 @@ bool replaceFile(const std::string& path, std::string_view contents);
 // it had, and the problem says why.
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem);
 
+// The path from the root, for a message that has to say which folder was meant; the path as it is
+// if there is no telling.
+std::string absolutePath(const std::string& path);
+
 bool isSameFile(const std::string& first, const std::string& second);
 
 } // namespace torva

@@ -10,15 +10,30 @@ SettingsStore& SettingsStore::instance() {
     return store;
 }
 
+namespace {
+
+// Why a line that is neither empty nor a comment gives no name and value.
+std::string badLine(std::string_view line, int number, const std::string& path) {
+    const std::string where = "line " + toString(number) + " of " + path;
+    const std::size_t sign = line.find('=');
+    if (sign == std::string_view::npos || sign == 0) return where + " is not KEY=VALUE";
+    return where + " gives " + std::string(line.substr(0, sign)) + " no value";
+}
+
+} // namespace
+
 bool SettingsStore::loadConfigFile(const std::string& path, FileProblem& problem) {
     BufferedReader reader;
     reader.open(path);
-    while (reader.hasMoreInput()) {
+    for (int number = 1; reader.hasMoreInput(); ++number) {
         const std::string line = reader.readLine();
         if (line.empty() || line.starts_with('#')) continue;
 
         const auto pieces = tokenize(line, "=");
-        if (pieces.size() < 2) return false;
+        if (pieces.size() < 2) {
+            problem = {badLine(line, number, path)};
+            return false;
+        }
         values[pieces[0]] = pieces[1];
     }
     problem = reader.problem();

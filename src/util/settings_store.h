@@ -14,7 +14,7 @@ public:
     static SettingsStore& instance();
 
     // False if the file cannot be read, or at its first line without both a name and a value. The
-    // problem then says what was wrong with the file itself, if anything was.
+    // problem then says what was wrong, naming the file.
     bool loadConfigFile(const std::string& path, FileProblem& problem);
 
     // The value exactly as written, or "unknown".

@@ -4,6 +4,7 @@
 #include "support/matchers.h"
 
 #include <csignal>
+#include <filesystem>
 
 namespace torva {
 namespace {
@@ -55,18 +56,24 @@ TEST(StartUp, NamesTheKeysThatTheConfigurationLacksAndUsesTheirDefaults) {
     EXPECT_THAT(engine.readAfter("\nmove "), MatchesRegex("[a-hNBRQKO].*"));
 }
 
-TEST(StartUp, FailsWithoutAGoodConfiguration) {
-    const std::string invalid = "ENGINE: Error: Invalid Configuration File";
+// The last line is the same for every fault; the one before it says what the fault is.
+TEST(StartUp, FailsWithoutAGoodConfigurationAndSaysWhy) {
+    const std::string aborting = "ENGINE: Error: Invalid Configuration File: ABORTING\n";
     const std::pair<std::string, std::string> cases[]{
-        {"", invalid},
-        {"echo NONSENSE > torva.cfg; ", invalid},
-        {"mkfifo torva.cfg; ", invalid + ": torva.cfg is a named pipe, not a regular file"},
+        {"", "cannot open CFG: No such file or directory"},
+        {"ln -s gone torva.cfg; ", "CFG is a link to gone, which does not exist"},
+        {"mkfifo torva.cfg; ", "CFG is a named pipe, not a regular file"},
+        {"echo NONSENSE > torva.cfg; ", "line 1 of CFG is not KEY=VALUE"},
+        {"printf '# no book\\nBOOK=\\n' > torva.cfg; ", "line 2 of CFG gives BOOK no value"},
+        {"printf 'A\\033[2J=\\n' > torva.cfg; ", "line 1 of CFG gives A\\x1b[2J no value"},
     };
-    for (const auto& [preparation, error] : cases) {
+    for (auto [preparation, error] : cases) {
         const ScratchDirectory directory;
+        const std::string file = std::filesystem::canonical(directory.path()) / "torva.cfg";
+        error.replace(error.find("CFG"), 3, file);
         const auto [exitCode, output] =
             runCommand(preparation + boundedEngineCommand, directory.path());
-        EXPECT_EQ(output, banner + error + ": ABORTING\n");
+        EXPECT_EQ(output, banner + "ENGINE: Error: " + error + "\n" + aborting);
         EXPECT_EQ(exitCode, 1);
     }
 }

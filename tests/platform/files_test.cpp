@@ -38,11 +38,14 @@ TEST(Files, OnlyARegularFileIsOpened) {
     std::filesystem::create_directory(directory.path("folder"));
     const std::string folder = directory.path("folder");
     const std::string missing = directory.path("missing");
+    const std::string link = directory.path("link");
+    std::filesystem::create_symlink("nowhere/gone", link);
     const std::string fifo = directory.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, FileProblem> cases[]{
         {file, {}},
         {missing, {"cannot open " + missing + ": No such file or directory", true}},
+        {link, {link + " is a link to nowhere/gone, which does not exist", true}},
         {folder, {folder + " is a directory, not a regular file"}},
         {fifo, {fifo + " is a named pipe, not a regular file"}},
         {"/dev/zero", {"/dev/zero is a device, not a regular file"}},
@@ -55,7 +58,8 @@ TEST(Files, OnlyARegularFileIsOpened) {
         EXPECT_EQ(input.problem().text, problem.text);
         EXPECT_EQ(input.problem().missing, problem.missing);
 
-        // Appending creates a missing file, and keeps nothing in the null device.
+        // Appending creates a missing file, fails as opening does through a link to nowhere, and
+        // keeps nothing in the null device.
         const bool appendable = !problem || path == missing || path == "/dev/null";
         FileProblem appending;
         EXPECT_EQ(appendToFile(path, "more", appending), appendable) << path;

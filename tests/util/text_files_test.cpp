@@ -68,9 +68,17 @@ TEST(SettingsStore, RefusesBadLinesAndUnreadableFiles) {
     const ScratchDirectory directory;
     SettingsStore store;
     FileProblem problem;
-    for (const char* line : {" ", "A=", "=B", "=="}) {
-        EXPECT_FALSE(store.loadConfigFile(directory.write("cfg", line), problem)) << line;
-        EXPECT_FALSE(problem);
+    const std::string file = directory.path("cfg");
+    const std::pair<const char*, std::string> cases[]{
+        {" ", "line 1 of " + file + " is not KEY=VALUE"},
+        {"# A\n\nA=", "line 3 of " + file + " gives A no value"},
+        {"A=1\r\nBOOK==", "line 2 of " + file + " gives BOOK no value"},
+        {"=B", "line 1 of " + file + " is not KEY=VALUE"},
+        {"==", "line 1 of " + file + " is not KEY=VALUE"},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_FALSE(store.loadConfigFile(directory.write("cfg", text), problem)) << text;
+        EXPECT_EQ(problem.text, fault);
     }
     EXPECT_FALSE(store.loadConfigFile(directory.path("missing"), problem));
     EXPECT_TRUE(problem.missing);
