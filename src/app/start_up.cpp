@@ -60,6 +60,11 @@ void Engine::initialize() {
         writeStdout("ENGINE: Warning: Configuration File Lacks " + join(missing, ", ") +
                     ": Using Their Defaults\n");
     }
+    if (const auto unreadable = findUnreadableNumber(store)) {
+        refuseConfiguration(std::string(declarationOf(*unreadable).key) + "=" +
+                            configuredText(store, *unreadable) + " in " + configPath +
+                            " is not a number");
+    }
     initEngineTables();
 
     const EngineSettings settings = readEngineSettings(store);

@@ -40,6 +40,18 @@ int configuredValue(const SettingsStore& store, Setting setting) {
     return storedValue(setting, configuredText(store, setting));
 }
 
+std::optional<Setting> findUnreadableNumber(const SettingsStore& store) {
+    for (const SettingDeclaration& declaration : settingTable) {
+        const SettingType type = declaration.type;
+        const bool numeric = type == SettingType::Number || type == SettingType::Plies ||
+                             type == SettingType::Megabytes;
+        if (numeric && !parseExactDecimal(configuredText(store, declaration.setting))) {
+            return declaration.setting;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> addMissingDefaults(SettingsStore& store) {
     std::vector<std::string> missing;
     for (const SettingDeclaration& declaration : settingTable) {

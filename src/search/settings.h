@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,9 @@ std::string configuredText(const SettingsStore& store, Setting setting);
 
 // The value that a player stores for the setting's text in the configuration.
 int configuredValue(const SettingsStore& store, Setting setting);
+
+// The first setting that wants a number and whose text in the store reads as none.
+std::optional<Setting> findUnreadableNumber(const SettingsStore& store);
 
 // Gives each key that the store lacks its default, and names those keys in the file's order.
 std::vector<std::string> addMissingDefaults(SettingsStore& store);

@@ -25,15 +25,36 @@ std::string join(Words words, std::string_view separator) {
     return text;
 }
 
-int parseDecimal(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+namespace {
+
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
+// Reads the number at the start of the text, after any white space, and leaves what follows it.
+std::optional<int> readDecimal(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc::result_out_of_range) return value;
-    using Limits = std::numeric_limits<int>;
-    return text.starts_with('-') ? Limits::min() : Limits::max();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        using Limits = std::numeric_limits<int>;
+        value = text.starts_with('-') ? Limits::min() : Limits::max();
+    }
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+} // namespace
+
+int parseDecimal(std::string_view text) {
+    return readDecimal(text).value_or(0);
+}
+
+std::optional<int> parseExactDecimal(std::string_view text) {
+    const auto value = readDecimal(text);
+    if (text.find_first_not_of(whiteSpace) != std::string_view::npos) return std::nullopt;
+    return value;
 }
 
 std::string printable(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ std::string join(Words words, std::string_view separator = " ");
 // The number at the start of the text, after any white space; 0 if there is none. A number too
 // large for an int gives the nearest int.
 int parseDecimal(std::string_view text);
+
+// The text as a decimal number, which may have white space around it; nothing if anything else is
+// there. A number too large for an int gives the nearest int.
+std::optional<int> parseExactDecimal(std::string_view text);
 
 // The text with each control byte written as \xHH, for a message that shows what it was given: a
 // word from outside must not move the cursor or cut the line.

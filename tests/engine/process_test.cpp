@@ -76,6 +76,13 @@ TEST(StartUp, FailsWithoutAGoodConfigurationAndSaysWhy) {
         EXPECT_EQ(output, banner + "ENGINE: Error: " + error + "\n" + aborting);
         EXPECT_EQ(exitCode, 1);
     }
+
+    const EngineDirectory directory("TRANSSIZE=abc");
+    const auto [exitCode, output] = runCommand(boundedEngineCommand, directory.path());
+    EXPECT_EQ(output, banner + "ENGINE: Error: TRANSSIZE=abc in " +
+                          std::filesystem::canonical(directory.path("torva.cfg")).string() +
+                          " is not a number\n" + aborting);
+    EXPECT_EQ(exitCode, 1);
 }
 
 #ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.

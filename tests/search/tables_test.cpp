@@ -7,6 +7,7 @@
 #include "support/matchers.h"
 #include "support/scratch_directory.h"
 
+#include <set>
 #include <sstream>
 
 namespace torva {
@@ -69,6 +70,24 @@ TEST(Configuration, TheDefaultsAreTheShippedFilesValues) {
     for (std::size_t line = 0; line < shipped.size(); ++line) {
         EXPECT_EQ(shipped[line].first, settingTable[line].key);
         EXPECT_EQ(shipped[line].second, settingTable[line].defaultValue);
+    }
+}
+
+TEST(Configuration, EveryKeyThatWantsANumberRefusesAnythingElse) {
+    SettingsStore store;
+    addMissingDefaults(store);
+    EXPECT_EQ(findUnreadableNumber(store), std::nullopt);
+    const std::set<std::string_view> numbers{
+        "TRANSSIZE",  "PTRANSSIZE", "EVALCACHESIZE", "IDSTART",   "CONTEMPT",
+        "LAZYWINDOW", "ASPWINDOW",  "NULLDEPTH",     "EXTFUTILE", "RAZOR"};
+    for (const SettingDeclaration& declaration : settingTable) {
+        SettingsStore spoiled;
+        spoiled.insert(declaration.key, "5x");
+        addMissingDefaults(spoiled);
+        EXPECT_EQ(findUnreadableNumber(spoiled), numbers.contains(declaration.key)
+                                                     ? std::optional(declaration.setting)
+                                                     : std::nullopt)
+            << declaration.key;
     }
 }
 

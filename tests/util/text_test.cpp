@@ -28,6 +28,15 @@ TEST(Text, DecimalNumbersAreReadLenientlyAndSaturate) {
     for (const auto& [text, value] : cases) EXPECT_EQ(parseDecimal(text), value) << text;
 }
 
+TEST(Text, AnExactDecimalIsTheWholeTextOrNothing) {
+    const std::pair<const char*, std::optional<int>> cases[]{
+        {" 42\t", 42}, {"+70", 70}, {"-50", -50}, {"99999999999", INT_MAX},
+        {"1x", {}},    {"x", {}},   {"", {}},     {"4 2", {}},
+        {"0.5", {}},   {"+-5", {}}, {"-", {}},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(parseExactDecimal(text), value) << text;
+}
+
 TEST(Text, PrintableWritesControlBytesInHex) {
     EXPECT_EQ(printable(std::string("e4\0\x1b[2J\t\x7f\r\n", 11)),
               "e4\\x00\\x1b[2J\\x09\\x7f\\x0d\\x0a");
