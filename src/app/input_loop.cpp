@@ -28,7 +28,9 @@ void handleCreateBook(std::string_view line) {
     enum Word { Keyword, PgnPath, BookPath, PlyLimit };
     const auto words = tokenize(line);
     if (words.size() <= PlyLimit) throw Exception("ERROR: Not enough parameters for createbook");
-    Engine::createBook(words[PgnPath], words[BookPath], parseDecimal(words[PlyLimit]));
+    // A word that is no number gives 0 plies, which the builder refuses.
+    Engine::createBook(words[PgnPath], words[BookPath],
+                       parseExactDecimal(words[PlyLimit]).value_or(0));
 }
 
 } // namespace

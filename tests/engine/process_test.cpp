@@ -178,6 +178,18 @@ TEST(CreateBook, AFullDiskLeavesTheOldBook) {
               "commands\ngames.pgn\ntorva.book\ntorva.cfg\n");
 }
 
+TEST(CreateBook, APlyLimitIsAWholePositiveNumber) {
+    UciEngine engine;
+    engine.directory.write("games.pgn", "1. e4 e5 1-0\n");
+    for (const char* plies : {"x", "1x", "0", "-2", "2.5"}) {
+        EXPECT_EQ(engine.ask(std::string("createbook games.pgn new.book ") + plies),
+                  "BOOKMAKE: Error: The ply limit must be a positive number\n")
+            << plies;
+    }
+    EXPECT_FALSE(std::filesystem::exists(engine.directory.path("new.book")));
+    EXPECT_THAT(engine.ask("createbook games.pgn new.book 1"), EndsWith("BOOKMAKE: Done.\n"));
+}
+
 TEST(Dist, KeepsTheFilesThatTheUserHasEdited) {
     const ScratchDirectory directory;
     const auto fill = [&](const char* version) {
