@@ -4,23 +4,38 @@
 #include "util/text.h"
 
 #include <optional>
+#include <utility>
 
 namespace torva {
 namespace {
 
-// Nothing at the end of input. An overlong line is read to its end and then refused.
-std::optional<std::string> readLine() {
+// The lines of standard input. Each ends at an LF, a CR, or a CR LF pair, whose LF may come in a
+// later read than its CR: the reader never waits for it, so a lone CR ends its line at once.
+class InputLines {
+public:
+    // Nothing at the end of input. An overlong line is read to its end and then refused.
+    std::optional<std::string> next();
+
+private:
+    bool afterCarriageReturn = false; // An LF that comes next closes the same line.
+};
+
+std::optional<std::string> InputLines::next() {
     if (!awaitStdin()) return std::nullopt;
+    std::optional<char> byte = readStdinByte();
+    if (std::exchange(afterCarriageReturn, false) && byte == '\n') {
+        if (!awaitStdin()) return std::nullopt;
+        byte = readStdinByte();
+    }
 
     std::string line;
-    std::optional<char> byte;
-    while ((byte = readStdinByte()) && *byte != '\n') {
+    while (byte && *byte != '\n' && *byte != '\r') {
         if (line.size() <= longestLine) line += *byte;
+        byte = readStdinByte();
     }
+    afterCarriageReturn = byte == '\r';
     if (!byte && line.empty()) return std::nullopt;
     if (line.size() > longestLine) throw Exception("ERROR: Input line too long");
-
-    if (line.ends_with('\r')) line.pop_back();
     return line.substr(0, line.find('\0'));
 }
 
@@ -36,9 +51,10 @@ void handleCreateBook(std::string_view line) {
 } // namespace
 
 void Engine::run() {
+    InputLines input;
     while (true) {
         try {
-            const auto line = readLine();
+            const auto line = input.next();
             if (!line) Controller::handleQuit();
             dispatch(*line);
         } catch (const Exception& refusal) {

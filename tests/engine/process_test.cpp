@@ -151,6 +151,18 @@ TEST(InputLoop, AnswersItsOwnCommandsUnderEitherProtocol) {
     EXPECT_EQ(engine.ask("help \n\nucinewgame\nxboard\nISREADY"), "");
 }
 
+TEST(InputLoop, ACarriageReturnEndsALineAloneOrWithTheLineFeedBehindIt) {
+    EngineProcess engine("SHOWTHINKING=false");
+    engine.readThrough(" White<match>: ");
+    engine.write("force\re4\r\nd5\r");
+    for (const char* prompt : {" White<force>: ", " Black<force>: ", " White<force>: "}) {
+        EXPECT_EQ(engine.readThrough(">: "), prompt);
+    }
+    // The LF of the last pair comes only after its line has been answered.
+    engine.write("\nNf3\n");
+    EXPECT_EQ(engine.readThrough(">: "), " Black<force>: ");
+}
+
 TEST(InputLoop, RefusesOnlyAnAbsurdLine) {
     UciEngine engine;
     std::string game = "position startpos moves";
