@@ -71,6 +71,10 @@ void Engine::dispatch(const std::string& line) {
     } else if (line == "version") {
         writeStdout(buildVersionText(querySystemInfo()) + "\n");
     } else if (line.starts_with("createbook")) {
+        // The book is built on this thread, which could answer nothing else until it is done.
+        if (currentController->isSearching()) {
+            throw Exception("ERROR: Cannot create a book during a search");
+        }
         handleCreateBook(line);
     } else {
         if (line == "uci") switchToUci();

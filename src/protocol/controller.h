@@ -31,6 +31,10 @@ public:
     // Ends a running search and waits for it, so that another controller can take over.
     virtual void endSearch() = 0;
 
+    // Whether a search runs, or waits for a command to release its answer: either way, commands
+    // must be answered at once.
+    virtual bool isSearching() const = 0;
+
     // The player's; a file that is no book is reported, and leaves the book empty.
     void loadBook(const std::string& path);
 

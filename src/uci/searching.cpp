@@ -14,6 +14,7 @@ void UCIController::handleGo(Words arguments) {
     engineClock.start();
     lastAllocation = allocateMilliseconds(engineClock, opponentClock);
     player.prepareSearch(answerHeld ? noTimeLimit : lastAllocation);
+    answerDue = true;
     searchThread = ThreadService::instance().startThread([this] { runUciSearch(); });
     if (searchThread == noThread) {
         writeStdout("UCICONTROLLER: Cannot start a search thread\n");
@@ -53,12 +54,14 @@ void UCIController::runUciSearch() {
     announce(result);
 }
 
+// The caller holds the lock.
 void UCIController::announce(const SearchResult& result) {
     std::string line = "bestmove " + (result.move ? moveToCoordinate(result.move, board) : "0000");
     if (ponderEnabled && result.expectedReply) {
         line += " ponder " + moveToCoordinate(result.expectedReply, board.after(result.move));
     }
     writeStdout(line + "\n");
+    answerDue = false;
 }
 
 // The caller holds the lock.
@@ -85,6 +88,11 @@ void UCIController::handlePonderHit(Words /*arguments*/) {
     } else {
         player.requestStop();
     }
+}
+
+bool UCIController::isSearching() const {
+    const std::lock_guard lock(searchLock);
+    return answerDue;
 }
 
 void UCIController::endSearch() {

@@ -24,6 +24,7 @@ public:
 
     // The search still answers its "go".
     void endSearch() override;
+    bool isSearching() const override;
 
 private:
     // uci_controller.cpp
@@ -51,7 +52,7 @@ private:
     std::atomic<bool> ponderEnabled = false;
 
     // Guards the members below.
-    std::mutex searchLock;
+    mutable std::mutex searchLock;
 
     // A search may not answer while its answer is held, and waits here until it is released.
     std::condition_variable searchReleased;
@@ -59,6 +60,7 @@ private:
     // Set by "go infinite" and "go ponder": the search runs without a limit until "stop" or
     // "ponderhit".
     bool answerHeld = false;
+    bool answerDue = false; // From "go" until its "bestmove".
     Clock engineClock;
     Clock opponentClock;
     double lastAllocation = 0; // Milliseconds.

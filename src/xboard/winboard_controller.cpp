@@ -96,6 +96,11 @@ Board WinboardController::getBoard() const {
     return gameBoard;
 }
 
+bool WinboardController::isSearching() const {
+    const std::lock_guard lock(stateLock);
+    return activity != Activity::Idle;
+}
+
 void WinboardController::showPrompt() const {
     const std::lock_guard lock(stateLock);
     writePrompt();

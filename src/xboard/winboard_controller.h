@@ -46,6 +46,7 @@ public:
 
     // The search's result is dropped.
     void endSearch() override;
+    bool isSearching() const override;
 
 private:
     enum class Activity { Idle, Thinking, Pondering, Analysing };

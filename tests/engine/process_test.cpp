@@ -178,6 +178,23 @@ TEST(InputLoop, SwitchingToUciEndsAnXboardSearch) {
     EXPECT_EQ(engine.readAfter("bestmove "), "e2e4");
 }
 
+// Building a book holds up the command thread, which a search needs for "stop" or "exit".
+TEST(CreateBook, IsRefusedWhileASearchRuns) {
+    const std::string command = "createbook odd.pgn odd.book 2";
+    const std::string refusal = "ERROR: Cannot create a book during a search\n";
+    UciEngine uci;
+    uci.directory.write("odd.pgn", "1. a4 h5 *\n");
+    uci.send("go infinite");
+    EXPECT_EQ(uci.ask(command), refusal);
+    uci.bestMove("stop");
+    EXPECT_THAT(uci.ask(command), EndsWith("BOOKMAKE: Done.\n"));
+
+    XboardEngine xboard;
+    xboard.directory.write("odd.pgn", "1. a4 h5 *\n");
+    EXPECT_EQ(xboard.ask("analyze\n" + command), refusal);
+    EXPECT_THAT(xboard.ask("exit\n" + command), EndsWith("BOOKMAKE: Done.\n"));
+}
+
 TEST(CreateBook, AFullDiskLeavesTheOldBook) {
     const EngineDirectory directory;
     directory.write("games.pgn", readFile(TORVA_SOURCE_DIR "/data/openings.pgn"));
