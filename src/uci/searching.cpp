@@ -11,8 +11,9 @@ void UCIController::handleGo(Words arguments) {
 
     const std::lock_guard lock(searchLock);
     readSearchLimits(arguments);
-    engineClock.start();
-    lastAllocation = allocateMilliseconds(engineClock, opponentClock);
+    engineColour = board.sideToMove;
+    engineClock().start();
+    lastAllocation = allocateMilliseconds(engineClock(), clocks[opponentOf(engineColour)]);
     player.prepareSearch(answerHeld ? noTimeLimit : lastAllocation);
     answerDue = true;
     searchThread = ThreadService::instance().startThread([this] { runUciSearch(); });
@@ -22,10 +23,11 @@ void UCIController::handleGo(Words arguments) {
     }
 }
 
-// A value that the line does not give stays as the last "go" left it.
+// A value that the line does not give stays as the last "go" that gave it left it, for its own
+// colour: a side that the line leaves out never gets the other's time.
 void UCIController::readSearchLimits(Words arguments) {
-    Clock& white = board.sideToMove == White ? engineClock : opponentClock;
-    Clock& black = board.sideToMove == White ? opponentClock : engineClock;
+    Clock& white = clocks[White];
+    Clock& black = clocks[Black];
     answerHeld = false;
 
     // "depth" passes without a word: a GUI that sends it still gets its bestmove, by the clock.
@@ -72,7 +74,7 @@ void UCIController::releaseAnswer() {
 
 void UCIController::handleStop(Words /*arguments*/) {
     const std::lock_guard lock(searchLock);
-    engineClock.stop();
+    engineClock().stop();
     releaseAnswer();
     player.requestStop();
     writeStdout("\n");
@@ -83,7 +85,7 @@ void UCIController::handleStop(Words /*arguments*/) {
 void UCIController::handlePonderHit(Words /*arguments*/) {
     const std::lock_guard lock(searchLock);
     releaseAnswer();
-    if (engineClock.secondsRunning() * 1000 <= 2 * lastAllocation) {
+    if (engineClock().secondsRunning() * 1000 <= 2 * lastAllocation) {
         player.setTimeLimit(lastAllocation / 2);
     } else {
         player.requestStop();

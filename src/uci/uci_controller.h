@@ -45,6 +45,7 @@ private:
     void runUciSearch();
     void announce(const SearchResult& result);
     void releaseAnswer();
+    Clock& engineClock() { return clocks[engineColour]; }
 
     const SettingsStore* settings = nullptr;
     Board board; // Changed only while no search runs.
@@ -61,9 +62,10 @@ private:
     // "ponderhit".
     bool answerHeld = false;
     bool answerDue = false; // From "go" until its "bestmove".
-    Clock engineClock;
-    Clock opponentClock;
-    double lastAllocation = 0; // Milliseconds.
+    // By colour, as the last "go" that named each of their values left them.
+    ByColour<Clock> clocks;
+    Colour engineColour = White; // The side to move at the last "go".
+    double lastAllocation = 0;   // Milliseconds.
 };
 
 } // namespace torva

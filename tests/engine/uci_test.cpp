@@ -43,6 +43,17 @@ TEST(Uci, ATimedSearchAnswersByItself) {
     EXPECT_EQ(engine.bestMove("position fen k7/2Q5/8/8/8/8/8/K7 b - -\ngo"), "0000");
 }
 
+TEST(Uci, EachColourKeepsItsOwnClock) {
+    UciEngine engine("SHOWTHINKING=true");
+    engine.send("go ponder wtime 3000000 btime 200000");
+    engine.bestMove("stop");
+    // Black still has 200 seconds against 3000, and gets a fiftieth of them, halved by the hit.
+    engine.send("position startpos moves e2e4\ngo ponder wtime 3000000\nponderhit");
+    engine.readThrough("STATUS: ALLOCATED: ");
+    EXPECT_EQ(engine.readThrough("\n"), "2000 MS\n");
+    engine.bestMove("stop");
+}
+
 TEST(Uci, AnUntimedSearchAnswersOnlyWhenItIsReleased) {
     UciEngine engine("SHOWTHINKING=true");
     for (const std::string release : {"stop", "ponderhit"}) {
