@@ -50,10 +50,19 @@ void UCIController::readSearchLimits(Words arguments) {
 }
 
 void UCIController::runUciSearch() {
-    const SearchResult result = player.think(board);
+    const SearchResult result = board.legalMoves().empty() ? reportNoMove() : player.think(board);
     std::unique_lock lock(searchLock);
     searchReleased.wait(lock, [this] { return !answerHeld; });
     announce(result);
+}
+
+// Nothing to search: the side to move is mated or stalemated, and one line says which.
+SearchResult UCIController::reportNoMove() const {
+    if (player.option(Setting::ShowThinking)) {
+        writeStdout(std::string("info depth 0 score ") + (board.inCheck() ? "mate 0" : "cp 0") +
+                    "\n");
+    }
+    return {};
 }
 
 // The caller holds the lock.

@@ -43,6 +43,7 @@ private:
     void handlePonderHit(Words arguments);
     void readSearchLimits(Words arguments);
     void runUciSearch();
+    SearchResult reportNoMove() const;
     void announce(const SearchResult& result);
     void releaseAnswer();
     Clock& engineClock() { return clocks[engineColour]; }

@@ -43,6 +43,23 @@ TEST(Uci, ATimedSearchAnswersByItself) {
     EXPECT_EQ(engine.bestMove("position fen k7/2Q5/8/8/8/8/8/K7 b - -\ngo"), "0000");
 }
 
+TEST(Uci, APositionWithoutAMoveIsAnsweredInOneLine) {
+    UciEngine engine("SHOWTHINKING=true");
+    const std::pair<const char*, const char*> cases[]{
+        {"k7/2Q5/8/8/8/8/8/K7 b - -", "cp 0"},    // Stalemate.
+        {"k7/1Q6/1K6/8/8/8/8/8 b - -", "mate 0"}, // Checkmate.
+    };
+    for (const auto& [fen, score] : cases) {
+        engine.send("position fen " + std::string(fen) + "\ngo");
+        EXPECT_EQ(engine.readThrough("bestmove 0000\n"),
+                  "info depth 0 score " + std::string(score) + "\nbestmove 0000\n");
+    }
+    engine.send("go infinite");
+    EXPECT_EQ(engine.readThrough("\n"), "info depth 0 score mate 0\n");
+    EXPECT_EQ(engine.ask(""), "");
+    EXPECT_EQ(engine.bestMove("stop"), "0000");
+}
+
 TEST(Uci, EachColourKeepsItsOwnClock) {
     UciEngine engine("SHOWTHINKING=true");
     engine.send("go ponder wtime 3000000 btime 200000");
