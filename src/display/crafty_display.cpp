@@ -142,7 +142,8 @@ void CraftyDisplayManager::printEarlyAbort(int depth) {
     writeStdout(earlyAbortLine(depth));
 }
 
-void CraftyDisplayManager::printBookMove(std::string_view candidates) {
+void CraftyDisplayManager::printBookMove(const Board& /*board*/, Move /*move*/, Score /*score*/,
+                                         std::string_view candidates) {
     writeStdout(bookMoveLine(candidates));
 }
 

@@ -34,8 +34,10 @@ public:
     // or 0 if none was whole.
     virtual void printEarlyAbort(int /*depth*/) {}
 
-    // The book has chosen the move, among these candidates with their shares.
-    virtual void printBookMove(std::string_view /*candidates*/) {}
+    // The book has chosen the move, among these candidates with their shares. The score is the
+    // position's evaluation, unsearched.
+    virtual void printBookMove(const Board& /*board*/, Move /*move*/, Score /*score*/,
+                               std::string_view /*candidates*/) {}
 
     // Every style shows these two alike.
 

@@ -42,7 +42,8 @@ void LegacyDisplayManager::printEarlyAbort(int depth) {
     writeStdout(earlyAbortLine(depth));
 }
 
-void LegacyDisplayManager::printBookMove(std::string_view candidates) {
+void LegacyDisplayManager::printBookMove(const Board& /*board*/, Move /*move*/, Score /*score*/,
+                                         std::string_view candidates) {
     writeStdout(bookMoveLine(candidates));
 }
 

@@ -12,7 +12,8 @@ public:
                        const PrincipalVariation& pv, bool iterationDone) override;
     void printStatistics(const SearchStatistics& stats) override;
     void printEarlyAbort(int depth) override;
-    void printBookMove(std::string_view candidates) override;
+    void printBookMove(const Board& board, Move move, Score score,
+                       std::string_view candidates) override;
 };
 
 } // namespace torva

@@ -57,9 +57,14 @@ void UCIDisplayManager::printThinking(const SearchProgress& progress, Score scor
                 variationText(board, pv) + "\n");
 }
 
-// A UCI interface takes free text only in this form.
-void UCIDisplayManager::printBookMove(std::string_view candidates) {
+// A UCI interface takes free text only as an info string. The line after it is the one that a
+// client reads as the move's thinking: no ply searched, the evaluation, and the move as the
+// variation.
+void UCIDisplayManager::printBookMove(const Board& board, Move move, Score score,
+                                      std::string_view candidates) {
     writeStdout("info string " + std::string(candidates) + "\n");
+    writeStdout("info depth 0 score " + scoreText(score) + " pv " + moveToCoordinate(move, board) +
+                "\n");
 }
 
 void UCIDisplayManager::printNodeInfo(const SearchProgress& progress) {

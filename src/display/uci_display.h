@@ -12,7 +12,8 @@ public:
     void printThinking(const SearchProgress& progress, Score score, const Board& board,
                        const PrincipalVariation& pv, bool iterationDone) override;
 
-    void printBookMove(std::string_view candidates) override;
+    void printBookMove(const Board& board, Move move, Score score,
+                       std::string_view candidates) override;
     static void printNodeInfo(const SearchProgress& progress);
 };
 

@@ -95,7 +95,7 @@ private:
     };
 
     // think.cpp
-    Move pickBookMove(const Board& board) const;
+    Move pickBookMove(const Board& board);
     SearchResult iterate(const Board& board, int depthLimit);
     Move firstMoveTried(const Board& board, int plies);
     void resetForSearch();

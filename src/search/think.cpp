@@ -25,11 +25,14 @@ SearchResult Player::think(const Board& board, int depthLimit) {
     return iterate(board, depthLimit);
 }
 
-Move Player::pickBookMove(const Board& board) const {
+Move Player::pickBookMove(const Board& board) {
     if (!settings[Setting::UseBook]) return noMove;
     const Move move = openingBook.pickMove(board, static_cast<std::uint32_t>(calendarSeconds()));
     if (DisplayManager* style = display(); move && style) {
-        style->printBookMove(openingBook.findPosition(board)->formatCandidates(board));
+        // Nothing is searched, so the position's own evaluation is the only score there is.
+        const Score score = displayedScore(evaluator.evaluate(board, infiniteScore));
+        style->printBookMove(board, move, score,
+                             openingBook.findPosition(board)->formatCandidates(board));
     }
     return move;
 }

@@ -185,11 +185,15 @@ TEST(Uci, PlaysFromANewBookUnlessItIsSwitchedOff) {
     EXPECT_EQ(engine.bestMove("setoption name OwnBook value true\ngo"), "a2a4");
 }
 
-TEST(Uci, ShowsTheBookCandidatesAsAnInfoString) {
+// The line behind the candidates is the one that a client reads as the move's thinking.
+TEST(Uci, ShowsTheBookCandidatesAndTheMoveInInfoLines) {
     UciEngine engine("USEBOOK=true SHOWTHINKING=true");
     engine.send("go wtime 1000 btime 1000");
-    EXPECT_THAT(engine.readThrough("bestmove "),
-                MatchesRegex("info string \\( e4\\([0-9]+%\\) .*\\)\nbestmove "));
+    const std::string thinking = engine.readThrough("bestmove ");
+    const std::string move = engine.readThrough("\n");
+    EXPECT_THAT(thinking + move, MatchesRegex("info string \\( e4\\([0-9]+%\\) .*\\)\n"
+                                              "info depth 0 score cp -?[0-9]+ pv " +
+                                              move + "bestmove " + move));
 }
 
 TEST(Uci, ManySearchesLeaveMemoryAndThreadsFlat) {
