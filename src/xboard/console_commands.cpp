@@ -67,6 +67,10 @@ void WinboardController::handleConfig(Words /*arguments*/) {
 // The file's name is one word, as every command is parted at blanks, so it can hold none.
 void WinboardController::loadGames(Words arguments) {
     if (arguments.empty()) return;
+    // A large file would hold up the commands that end the search.
+    if (activity != Activity::Idle) {
+        return writeStdout("Error: cannot load games during a search\n");
+    }
     const Unlocked unlocked(stateLock);
     const double start = nowSeconds();
     // A file that is not there shows in the count alone.

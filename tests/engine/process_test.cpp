@@ -178,8 +178,9 @@ TEST(InputLoop, SwitchingToUciEndsAnXboardSearch) {
     EXPECT_EQ(engine.readAfter("bestmove "), "e2e4");
 }
 
-// Building a book holds up the command thread, which a search needs for "stop" or "exit".
-TEST(CreateBook, IsRefusedWhileASearchRuns) {
+// Building a book or reading games holds up the command thread, which a search needs for "stop"
+// or "exit".
+TEST(FileWork, IsRefusedWhileASearchRuns) {
     const std::string command = "createbook odd.pgn odd.book 2";
     const std::string refusal = "ERROR: Cannot create a book during a search\n";
     UciEngine uci;
@@ -192,7 +193,9 @@ TEST(CreateBook, IsRefusedWhileASearchRuns) {
     XboardEngine xboard;
     xboard.directory.write("odd.pgn", "1. a4 h5 *\n");
     EXPECT_EQ(xboard.ask("analyze\n" + command), refusal);
+    EXPECT_EQ(xboard.ask("load odd.pgn"), "Error: cannot load games during a search\n");
     EXPECT_THAT(xboard.ask("exit\n" + command), EndsWith("BOOKMAKE: Done.\n"));
+    EXPECT_THAT(xboard.ask("load odd.pgn"), HasSubstr("Loaded Games: 1\n"));
 }
 
 TEST(CreateBook, AFullDiskLeavesTheOldBook) {
