@@ -56,6 +56,8 @@ elseif(TORVA_PROFILE)
         message(FATAL_ERROR "TORVA_PROFILE is record, use or empty, not ${TORVA_PROFILE}")
     endif()
 endif()
+# What this build does with a profile in the end, for scripts/record-profile.
+set(TORVA_PROFILE_TAKEN "${TORVA_PROFILE}" CACHE INTERNAL "")
 
 # The search calls across files at every node, and needs those calls inlined.
 include(CheckIPOSupported)
