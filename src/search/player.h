@@ -156,6 +156,7 @@ private:
     SearchStatistics statistics;
     PrincipalVariation principalVariation; // Of the last iteration completed.
     Move bestRootMove = noMove;            // Of the iteration under way.
+    int bestRootScore = 0;                 // And its score, as far as it was searched.
     bool timeUp = false;
     static constexpr int clockTestsPerTimerReading = 1024;
     int clockTestsUntilTimer = 0;

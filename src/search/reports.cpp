@@ -43,6 +43,7 @@ void Player::reportRootMove(const Board& board, Move move, int moveCount) {
 // Only the root reports, and inlined into searchMoves this would slow the loop of every node.
 [[gnu::noinline]] void Player::reportRootBest(const Board& board, Move move, int score) {
     bestRootMove = move;
+    bestRootScore = score;
     if (DisplayManager* style = display()) {
         style->printThinking(publishProgress(), displayedScore(score), board,
                              readPrincipalVariation(board, move), false);

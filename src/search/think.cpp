@@ -84,10 +84,14 @@ SearchResult Player::iterate(const Board& board, int depthLimit) {
             root.beta = score + margin;
         }
     }
-    // Even a first iteration cut short has to answer with a legal move.
+    // Even a first iteration cut short has to answer with a legal move, and report a score that
+    // was worked out: the move's as far as it was searched, or else the position's own.
     if (principalVariation.moves.empty()) {
         const Move move = bestRootMove ? bestRootMove : firstMoveTried(board, firstDepth);
         principalVariation = readPrincipalVariation(board, move);
+    }
+    if (completedDepth == 0) {
+        lastScore = bestRootMove ? bestRootScore : evaluator.evaluate(board, infiniteScore);
     }
     reportEnd(board, lastScore);
     const auto& line = principalVariation.moves;

@@ -157,13 +157,15 @@ TEST(XboardGame, WhileItThinksItCanBeHurriedOrStoppedButNotOvertaken) {
 
 TEST(XboardGame, AFirstIterationCutShortNamesNoDepth) {
     XboardEngine engine("IDSTART=29 DISPLAY=legacy");
-    engine.send("post\nlevel 0 0:05 0\ne4");
+    // Black has no queen, so a score of 0 would be one that nobody worked out.
+    engine.send(
+        "post\nlevel 0 0:05 0\nsetboard rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - "
+        "0 1\ngo");
     const std::string reply = engine.readThrough("\nmove ");
     EXPECT_THAT(reply, HasSubstr("STATUS: EARLY ABORT: NO DEPTH COMPLETED\n\n"));
     EXPECT_THAT(reply, Not(HasSubstr("FROM DEPTH")));
     // The last thinking line, for the move played, claims no depth either.
-    EXPECT_THAT(reply, ContainsRegex("\n0 0 [0-9]+ [0-9]+\t1\\.\\.\\. "));
-    EXPECT_THAT(reply, Not(ContainsRegex("\n28 ")));
+    EXPECT_THAT(reply, ContainsRegex("\n0 [1-9][0-9]+ [0-9]+ [0-9]+\t"));
 }
 
 TEST(XboardGame, TakesMovesBack) {
