@@ -1,6 +1,7 @@
 // Who plays which side, and with how much time.
 
 #include "platform/console.h"
+#include "util/text.h"
 #include "xboard/winboard_controller.h"
 
 namespace torva {
@@ -54,7 +55,9 @@ void WinboardController::handleOtim(Words arguments) {
 
 void WinboardController::handleLevel(Words arguments) {
     const std::string control = "level " + join(arguments);
-    if (!clocks.setTimeControl(control)) writeStdout("Error (Negative Figure): " + control + "\n");
+    if (!clocks.setTimeControl(control)) {
+        writeStdout("Error (Negative Figure): " + printable(control) + "\n");
+    }
 }
 
 void WinboardController::handleClocks(Words /*arguments*/) {

@@ -199,6 +199,7 @@ TEST(XboardClocks, ANegativeTimeControlIsRefusedAndAnOverrunShowsItsSign) {
         EXPECT_EQ(engine.ask("level " + figures),
                   "Error (Negative Figure): level " + figures + "\n");
     }
+    EXPECT_EQ(engine.ask("level 0 -5\x1b[2J 0"), "Error (Negative Figure): level 0 -5\\x1b[2J 0\n");
     EXPECT_THAT(engine.ask("clocks"),
                 EndsWith("STATUS: WHITE CLOCK(opp): 05:00 BLACK CLOCK(engine): 05:00\n"));
     EXPECT_THAT(engine.ask("time -300\nclocks"), EndsWith(" BLACK CLOCK(engine): -00:03\n"));
