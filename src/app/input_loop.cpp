@@ -66,6 +66,10 @@ void Engine::run() {
 
 // Four commands belong to no protocol.
 void Engine::dispatch(const std::string& line) {
+    const bool engineCommand =
+        line == "help" || line == "version" || line.starts_with("createbook");
+    if (engineCommand) currentController->noteEngineCommand();
+
     if (line == "help") {
         printHelp();
     } else if (line == "version") {

@@ -35,6 +35,10 @@ public:
     // must be answered at once.
     virtual bool isSearching() const = 0;
 
+    // Told of a line that the engine answers itself, which ends a wait for a line as any command
+    // does.
+    virtual void noteEngineCommand() {}
+
     // The player's; a file that is no book is reported, and leaves the book empty.
     void loadBook(const std::string& path);
 

@@ -101,6 +101,11 @@ bool WinboardController::isSearching() const {
     return activity != Activity::Idle;
 }
 
+void WinboardController::noteEngineCommand() {
+    const std::lock_guard lock(stateLock);
+    replayedGame.reset();
+}
+
 void WinboardController::showPrompt() const {
     const std::lock_guard lock(stateLock);
     writePrompt();

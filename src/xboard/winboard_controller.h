@@ -47,6 +47,7 @@ public:
     // The search's result is dropped.
     void endSearch() override;
     bool isSearching() const override;
+    void noteEngineCommand() override;
 
 private:
     enum class Activity { Idle, Thinking, Pondering, Analysing };

@@ -124,6 +124,9 @@ TEST(Console, ReplaysALoadedGameOneReturnAMove) {
                   boardAfter("").toFen() + "\n");
     // Any other line ends the replay, and is carried out.
     EXPECT_EQ(engine.ask("playloaded 1\n\ntofen"), afterE4 + boardAfter("").toFen() + "\n");
+    EXPECT_THAT(engine.ask("playloaded 1\nversion\n\ntofen"),
+                AllOf(StartsWith(start), Not(HasSubstr("Move: ")),
+                      EndsWith(boardAfter("").toFen() + "\n")));
     EXPECT_EQ(engine.ask("playloaded 2\nplayloaded -1"), "");
     EXPECT_THAT(engine.ask("load missing\nplayloaded 0"),
                 MatchesRegex("Loaded Games: 0\n[^\n]*\n"));
