@@ -67,6 +67,18 @@ std::string writeCastlingRights(const CastlingRights& rights) {
     return text.empty() ? "-" : text;
 }
 
+// A right whose king or rook is away from home could never be used, yet would tell the position
+// apart from the same one without it.
+CastlingRights usableCastlingRights(const Board& board) {
+    CastlingRights rights{};
+    for (const Colour colour : allColours) {
+        for (const Wing wing : allWings) {
+            rights[colour][wing] = board.hasUsableCastlingRight(colour, wing);
+        }
+    }
+    return rights;
+}
+
 std::string writeFen(const Board& board, const CastlingRights& rights, Square enPassantField,
                      int halfMoves, int fullMoves) {
     return join(std::array<std::string, 6>{
@@ -116,14 +128,8 @@ bool Board::setFromFen(std::string_view fen) {
     }
 
     board.sideToMove = fields[Side] == "w" ? White : Black;
-    // A right whose king or rook is away from home could never be used, yet would tell the
-    // position apart from the same one without it.
     board.castlingRights = *rights;
-    for (const Colour colour : allColours) {
-        for (const Wing wing : allWings) {
-            board.castlingRights[colour][wing] = board.hasUsableCastlingRight(colour, wing);
-        }
-    }
+    board.castlingRights = usableCastlingRights(board);
     board.enPassantSquare = *enPassant;
     // The fifty-move count stays unread, since the dialect that toFen writes has no true one.
     board.moveNumber = std::clamp(hasCounters ? parseDecimal(fields[FullMoves]) : 1,
@@ -134,7 +140,8 @@ bool Board::setFromFen(std::string_view fen) {
 }
 
 std::string Board::toFen() const {
-    return writeFen(*this, castlingRights, enPassantSquare, 2 * moveNumber, moveNumber);
+    return writeFen(*this, usableCastlingRights(*this), enPassantSquare, 2 * moveNumber,
+                    moveNumber);
 }
 
 std::optional<Board> playablePosition(std::string_view fen) {
@@ -144,13 +151,7 @@ std::optional<Board> playablePosition(std::string_view fen) {
 }
 
 std::string toStandardFen(const Board& board, int fullMoveNumber) {
-    CastlingRights rights{};
-    for (const Colour colour : allColours) {
-        for (const Wing wing : allWings) {
-            rights[colour][wing] = board.hasUsableCastlingRight(colour, wing);
-        }
-    }
-    return writeFen(board, rights, board.enPassantTarget(), 0, fullMoveNumber);
+    return writeFen(board, usableCastlingRights(board), board.enPassantTarget(), 0, fullMoveNumber);
 }
 
 } // namespace torva

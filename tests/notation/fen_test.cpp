@@ -16,6 +16,10 @@ TEST(Fen, IsReadLenientlyAndWrittenInTheEnginesDialect) {
         {"8/8/8/8/8/8/8/8 w - - 0 9999999999", "8/8/8/8/8/8/8/8 w - - 2000000000 1000000000"},
     };
     for (const auto& [read, written] : cases) EXPECT_EQ(boardFrom(read).toFen(), written);
+
+    // Nor is a right written whose rook has been taken in play.
+    EXPECT_EQ(boardAfter("Bxh1", boardFrom("4k3/8/8/8/8/8/6bR/4K2R b K - 0 1")).toFen(),
+              "4k3/8/8/8/8/8/7R/4K2b w - - 4 2");
 }
 
 TEST(Fen, ARefusedTextLeavesTheBoardAlone) {

@@ -100,7 +100,7 @@ TEST(MoveText, EveryMoveAndPositionOfRandomGamesSurvivesTheRoundTrip) {
             }
             board.makeMove(played);
             board.castled = {}; // FEN has no field for it.
-            // A right whose rook has been taken on its corner is written, and dropped when read.
+            // A right whose rook has been taken on its corner stays in the board, but not in FEN.
             Board readBack = board;
             for (const Colour colour : allColours) {
                 for (const Wing wing : allWings) {
