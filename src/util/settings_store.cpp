@@ -29,8 +29,9 @@ bool SettingsStore::loadConfigFile(const std::string& path, FileProblem& problem
         const std::string line = reader.readLine();
         if (line.empty() || line.starts_with('#')) continue;
 
+        // A value of blanks alone is none: no setting reads one.
         const auto pieces = tokenize(line, "=");
-        if (pieces.size() < 2) {
+        if (pieces.size() < 2 || pieces[1].find_first_not_of(" \t") == std::string::npos) {
             problem = {badLine(line, number, path)};
             return false;
         }

@@ -73,6 +73,7 @@ TEST(SettingsStore, RefusesBadLinesAndUnreadableFiles) {
         {" ", "line 1 of " + file + " is not KEY=VALUE"},
         {"# A\n\nA=", "line 3 of " + file + " gives A no value"},
         {"A=1\r\nBOOK==", "line 2 of " + file + " gives BOOK no value"},
+        {"BOOK= \t", "line 1 of " + file + " gives BOOK no value"},
         {"=B", "line 1 of " + file + " is not KEY=VALUE"},
         {"==", "line 1 of " + file + " is not KEY=VALUE"},
     };
