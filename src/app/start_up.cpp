@@ -2,6 +2,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "protocol/identity.h"
+#include "search/clock.h"
 #include "search/settings.h"
 #include "util/text.h"
 
@@ -64,6 +65,11 @@ void Engine::initialize() {
         refuseConfiguration(std::string(declarationOf(*unreadable).key) + "=" +
                             configuredText(store, *unreadable) + " in " + configPath +
                             " is not a number");
+    }
+    // The clocks could not be set, and would stand at nothing.
+    if (const std::string control = configuredText(store, Setting::TimeControl);
+        hasNegativeFigure(control)) {
+        refuseConfiguration("TIME=" + control + " in " + configPath + " has a negative figure");
     }
     initEngineTables();
 

@@ -77,12 +77,20 @@ TEST(StartUp, FailsWithoutAGoodConfigurationAndSaysWhy) {
         EXPECT_EQ(exitCode, 1);
     }
 
-    const EngineDirectory directory("TRANSSIZE=abc");
-    const auto [exitCode, output] = runCommand(boundedEngineCommand, directory.path());
-    EXPECT_EQ(output, banner + "ENGINE: Error: TRANSSIZE=abc in " +
-                          std::filesystem::canonical(directory.path("torva.cfg")).string() +
-                          " is not a number\n" + aborting);
-    EXPECT_EQ(exitCode, 1);
+    // Each line comes after the shipped one of its key, and so holds.
+    const std::pair<std::string, std::string> values[]{
+        {"TRANSSIZE=abc", "is not a number"},
+        {"TIME=level 0 -5 0", "has a negative figure"},
+    };
+    for (const auto& [line, fault] : values) {
+        const EngineDirectory directory;
+        const std::string file = directory.write("torva.cfg", directory.read("torva.cfg") + line);
+        const auto [exitCode, output] = runCommand(boundedEngineCommand, directory.path());
+        EXPECT_EQ(output, banner + "ENGINE: Error: " + line + " in " +
+                              std::filesystem::canonical(file).string() + " " + fault + "\n" +
+                              aborting);
+        EXPECT_EQ(exitCode, 1);
+    }
 }
 
 #ifndef TORVA_SANITIZED // The sanitizers cannot work in a limited address space.
