@@ -44,7 +44,7 @@ Key Board::repetitionKey() const {
     if (target != noSquare) {
         const Bitboard capturers = pawnAttackOrigins(target, sideToMove) & pawns(sideToMove);
         for (const Square from : bitboardSquares(capturers)) {
-            if (!after({from, target, Pawn}).leftInCheck()) return key;
+            if (isLegal({from, target, Pawn})) return key;
         }
     }
     return key ^ enPassantKey(enPassantSquare) ^ enPassantKey(noSquare);
