@@ -16,11 +16,10 @@ void Engine::createBook(const std::string& pgnPath, const std::string& bookPath,
         }
     };
     builder.reportFault = printPgnFault;
-    if (const auto failure = builder.buildBook(pgnPath, bookPath, plyLimit)) {
-        writeStdout("BOOKMAKE: Error: " + printable(*failure) + "\n");
-    } else {
-        writeStdout("BOOKMAKE: Done.\n");
-    }
+    const std::vector<std::string> failure = builder.buildBook(pgnPath, bookPath, plyLimit);
+    for (const std::string& line : failure)
+        writeStdout("BOOKMAKE: Error: " + printable(line) + "\n");
+    if (failure.empty()) writeStdout("BOOKMAKE: Done.\n");
 }
 
 } // namespace torva

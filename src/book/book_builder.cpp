@@ -25,24 +25,23 @@ FileProblem checkBookTarget(const std::string& path) {
 
 } // namespace
 
-std::optional<std::string> BookBuilder::buildBook(const std::string& pgnPath,
-                                                  const std::string& bookPath, int plyLimit) {
-    if (plyLimit <= 0) return "The ply limit must be a positive number";
+std::vector<std::string> BookBuilder::buildBook(const std::string& pgnPath,
+                                                const std::string& bookPath, int plyLimit) {
+    if (plyLimit <= 0) return {"The ply limit must be a positive number"};
     beginStage(BookStage::LoadingGames);
-    if (isSameFile(pgnPath, bookPath)) return "The book would overwrite " + pgnPath;
-    if (const FileProblem problem = checkBookTarget(bookPath)) return problem.text;
+    if (isSameFile(pgnPath, bookPath)) return {"The book would overwrite " + pgnPath};
+    if (const FileProblem problem = checkBookTarget(bookPath)) return {problem.text};
     if (FileProblem problem; !loadPgnFile(pgnPath, games, problem, reportFault)) {
-        return problem.missing ? "Cannot read " + pgnPath : problem.text;
+        return {problem.missing ? "Cannot read " + pgnPath : problem.text};
     }
-    if (games.empty()) return "No games in " + pgnPath;
+    if (games.empty()) return {"No games in " + pgnPath};
 
     beginStage(BookStage::CreatingBook);
     fileVisits(walkGames(plyLimit));
-    if (positions.empty()) return "No moves in the games of " + pgnPath;
+    if (positions.empty()) return {"No moves in the games of " + pgnPath};
 
     beginStage(BookStage::Committing);
-    if (!writeBook(bookPath)) return "Cannot write " + bookPath;
-    return std::nullopt;
+    return writeBook(bookPath);
 }
 
 void BookBuilder::beginStage(BookStage stage) const {
@@ -72,8 +71,11 @@ void BookBuilder::fileVisits(std::vector<Visit> visits) {
     }
 }
 
-bool BookBuilder::writeBook(const std::string& path) const {
-    return replaceFile(path, encodeBook(positions));
+std::vector<std::string> BookBuilder::writeBook(const std::string& path) const {
+    if (FileProblem problem; !replaceFile(path, encodeBook(positions), problem)) {
+        return {problem.text, "Cannot write " + path};
+    }
+    return {};
 }
 
 } // namespace torva

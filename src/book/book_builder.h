@@ -4,7 +4,6 @@
 #include "pgn/reader.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,10 @@ public:
     std::function<void(BookStage stage)> reportStage;
     PgnFaultReport reportFault;
 
-    // Files the first plies of every game. On failure it gives the reason, and an existing book is
-    // as it was.
-    std::optional<std::string> buildBook(const std::string& pgnPath, const std::string& bookPath,
-                                         int plyLimit);
+    // Files the first plies of every game. On failure it gives the lines that say why, and an
+    // existing book is as it was.
+    std::vector<std::string> buildBook(const std::string& pgnPath, const std::string& bookPath,
+                                       int plyLimit);
 
 private:
     // A move that was played, and the position that it was played in.
@@ -33,7 +32,7 @@ private:
     void beginStage(BookStage stage) const;
     std::vector<Visit> walkGames(int plyLimit);
     void fileVisits(std::vector<Visit> visits);
-    bool writeBook(const std::string& path) const;
+    std::vector<std::string> writeBook(const std::string& path) const;
 
     std::vector<GameRecord> games;
     BookMap positions;

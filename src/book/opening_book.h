@@ -11,8 +11,7 @@ namespace torva {
 
 class OpeningBook {
 public:
-    // Replaces the book by the file's. On false the book is empty, and the problem says what was
-    // wrong with the file itself, if anything was.
+    // Replaces the book by the file's. On false the book is empty, and the problem says why.
     bool load(const std::string& path, FileProblem& problem);
 
     std::size_t size() const { return positions.size(); }

@@ -76,14 +76,6 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool writeAndClose(std::FILE* file, std::string_view bytes) {
-    // Unbuffered, so that every byte has left before the sync.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 Descriptor::~Descriptor() {
@@ -104,24 +96,68 @@ std::size_t InputFile::read(std::span<char> buffer) {
     return fault ? 0 : filled;
 }
 
-bool replaceFile(const std::string& path, std::string_view contents) {
+FileReplacement::FileReplacement(const std::string& path) : path(path) {
     // Renaming onto a link or a device would replace the link or the device itself.
     std::error_code error;
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (error) return false;
-    const fs::file_status old = fs::symlink_status(target, error);
-    if (fs::exists(old) && !fs::is_regular_file(old)) return false;
-
-    const std::string draft = target.string() + ".new" + std::to_string(getpid());
-    std::FILE* file = std::fopen(draft.c_str(), "wbx");
-    if (!file) return false;
-    if (fs::exists(old)) fs::permissions(draft, old.permissions(), error);
-    if (writeAndClose(file, contents)) {
-        fs::rename(draft, target, error);
-        if (!error) return true;
+    target = fs::weakly_canonical(path, error).string();
+    if (error) {
+        errno = error.value();
+        fault = cannot("write", path);
+        return;
     }
-    fs::remove(draft, error);
-    return false;
+    const fs::file_status old = fs::symlink_status(target, error);
+    if (fs::is_symlink(old)) {
+        fault = {path + " is a link to " + fs::read_symlink(target, error).string() +
+                 ", which does not exist"};
+        return;
+    }
+    struct stat facts {};
+    const bool exists = lstat(target.c_str(), &facts) == 0;
+    if (exists && !S_ISREG(facts.st_mode)) {
+        fault = notRegular(path, facts.st_mode);
+        return;
+    }
+
+    draft = target + ".new" + std::to_string(getpid());
+    file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0) {
+        fault = cannot("create", path);
+        draft.clear();
+    } else if (exists) {
+        fs::permissions(draft, old.permissions(), error);
+    }
+}
+
+FileReplacement::~FileReplacement() {
+    if (committed || draft.empty()) return;
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+}
+
+bool FileReplacement::write(std::string_view bytes) {
+    if (fault) return false;
+    if (!writeAll(file.get(), bytes)) fault = cannot("write", path);
+    return !fault;
+}
+
+bool FileReplacement::commit() {
+    if (fault) return false;
+    // Synced first: a full disk may show only when the cached bytes go out.
+    if (fsync(file.get()) != 0) {
+        fault = cannot("write", path);
+    } else if (std::rename(draft.c_str(), target.c_str()) != 0) {
+        fault = cannot("replace", path);
+    } else {
+        committed = true;
+    }
+    return committed;
+}
+
+bool replaceFile(const std::string& path, std::string_view contents, FileProblem& problem) {
+    FileReplacement replacement(path);
+    const bool replaced = replacement.write(contents) && replacement.commit();
+    problem = replacement.problem();
+    return replaced;
 }
 
 bool appendToFile(const std::string& path, std::string_view text, FileProblem& problem) {

@@ -22,7 +22,11 @@ class Descriptor {
 public:
     explicit Descriptor(int descriptor) : descriptor(descriptor) {}
     Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
+    // The descriptor held before is closed with the other.
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor, other.descriptor);
+        return *this;
+    }
     ~Descriptor();
 
     int get() const { return descriptor; }
@@ -51,8 +55,34 @@ private:
     Descriptor file;
 };
 
-// Gives the file the new contents whole or not at all: on false an existing file is as it was.
-bool replaceFile(const std::string& path, std::string_view contents);
+// New contents for a file, written in parts to a draft beside it. Only a commit puts the draft in
+// the file's place, so a reader finds the old contents whole or the new whole, and a replacement
+// that ends without one leaves the file as it was and no draft behind.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    // Each is false once there is a problem, which then says why.
+    bool write(std::string_view bytes);
+    bool commit();
+
+    const FileProblem& problem() const { return fault; }
+
+private:
+    std::string path;
+    std::string target; // The file behind any links.
+    std::string draft;
+    FileProblem fault;
+    Descriptor file{-1};
+    bool committed = false;
+};
+
+// Gives the file the new contents whole or not at all: on false an existing file is as it was, and
+// the problem says why.
+bool replaceFile(const std::string& path, std::string_view contents, FileProblem& problem);
 
 // Adds the text at the end of a regular file, which is created if it is missing; the null device
 // takes it and keeps nothing. On false, as on a full disk, the file is cut back to the length that

@@ -1,6 +1,7 @@
 #include "protocol/controller.h"
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "util/text.h"
 
 #include <cstdlib>
@@ -8,9 +9,10 @@
 namespace torva {
 
 void Controller::loadBook(const std::string& path) {
-    if (FileProblem problem; !getPlayer().loadBook(path, problem)) {
-        const std::string cause = problem && !problem.missing ? ": " + printable(problem.text) : "";
-        writeStdout("PLAYER: Error loading book file" + cause + ". Opening Book Off.\n");
+    // Named from the root, since the folder that the engine runs in is often a GUI's choice.
+    if (FileProblem problem; !getPlayer().loadBook(absolutePath(path), problem)) {
+        writeStdout("PLAYER: Error: " + printable(problem.text) + "\n" +
+                    "PLAYER: Error loading book file. Opening Book Off.\n");
     }
 }
 

@@ -105,7 +105,9 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
     const std::array<std::string, 3> cases[]{
         {"missing", "book", "Cannot read " + path("missing")},
         {".", "book", path(".") + " is a directory, not a regular file"},
-        {"pgn", "no/book", "Cannot write " + path("no/book")},
+        {"pgn", "no/book",
+         "cannot create " + path("no/book") +
+             ": No such file or directory\nBOOKMAKE: Error: Cannot write " + path("no/book")},
         {"pgn", "./pgn", "The book would overwrite " + path("pgn")},
         {"pgn", "cfg", path("cfg") + " is not a book, and is left as it is"},
         {"pgn", "empty", path("empty") + " is not a book, and is left as it is"},

@@ -18,9 +18,10 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
         const auto [exitCode, output] = runCommand(
             std::string(making) + " odd; " + boundedEngineCommand + " <commands", directory.path());
 
-        const std::string refusal = std::string("odd is ") + kind + ", not a regular file";
-        EXPECT_EQ(occurrences(output, "PLAYER: Error loading book file: " + refusal +
-                                          ". Opening Book Off.\n"),
+        const std::string reason = std::string(" is ") + kind + ", not a regular file";
+        const std::string refusal = "odd" + reason;
+        EXPECT_EQ(occurrences(output, "PLAYER: Error: " + directory.path("odd") + reason +
+                                          "\nPLAYER: Error loading book file. Opening Book Off.\n"),
                   2);
         EXPECT_THAT(output, HasSubstr("Error: the game is not logged: " + refusal + "\n"));
         EXPECT_THAT(output, HasSubstr("Error: " + refusal + "\nLoaded Games: 0\n"));

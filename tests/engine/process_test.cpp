@@ -15,10 +15,12 @@ const std::string farewell = "STATUS: Shutting Down...\n";
 TEST(StartUp, ReportsWhatItHasSetUp) {
     EngineProcess engine("CONTROLLER=uci TRANSSIZE=0 EVALCACHESIZE=8 BOOK=missing");
     engine.send("quit");
+    const std::string bookRefused = "PLAYER: Error: cannot open " +
+                                    engine.directory.path("missing") +
+                                    ": No such file or directory\n"
+                                    "PLAYER: Error loading book file. Opening Book Off.\n";
     EXPECT_EQ(engine.readToEnd(),
-              banner +
-                  "PLAYER: Error loading book file. Opening Book Off.\n"
-                  "PLAYER: Error loading book file. Opening Book Off.\n"
+              banner + bookRefused + bookRefused +
                   "*** Depth-Replace Transposition Table: (Entries: 43690) (Size: 0.999985MB)\n"
                   "*** Full Evaluation Cache: (Entries: 349525) (Size: 7.99999MB)\n"
                   "*** Pawn Evaluation Cache: (Entries: 65536) (Size: 2MB)\n"

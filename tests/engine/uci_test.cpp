@@ -176,8 +176,19 @@ TEST(Uci, PlaysFromANewBookUnlessItIsSwitchedOff) {
     UciEngine engine("USEBOOK=true BOOK=missing PONDER=true");
     engine.directory.write("odd.pgn", "1. a4 h5 *\n");
     EXPECT_THAT(engine.ask("createbook odd.pgn odd.book 2"), EndsWith("BOOKMAKE: Done.\n"));
-    EXPECT_EQ(engine.ask("setoption name BookFile value odd.pgn"),
-              "PLAYER: Error loading book file. Opening Book Off.\n");
+    engine.directory.write("empty.book", "");
+    engine.directory.write("short.book", engine.directory.read("odd.book").substr(0, 20));
+    const std::pair<const char*, const char*> refusals[]{
+        {"odd.pgn", " is not a book"},
+        {"empty.book", " is empty"},
+        {"short.book", " ends before its book does"},
+        {"gone.book", ": No such file or directory"},
+    };
+    for (const auto& [file, reason] : refusals) {
+        EXPECT_THAT(engine.ask("setoption name BookFile value " + std::string(file)),
+                    MatchesRegex("PLAYER: Error: [^\n]*" + engine.directory.path(file) + reason +
+                                 "\nPLAYER: Error loading book file. Opening Book Off.\n"));
+    }
     EXPECT_EQ(engine.bestMove("setoption name BookFile value odd.book\ngo"), "a2a4");
     EXPECT_EQ(engine.bestMove("setoption name OwnBook value false\n"
                               "setoption name BookFile value odd.book\ngo"),

@@ -15,7 +15,9 @@ TEST(Files, ReplacingGoesThroughALinkAndLeavesNoDraft) {
     std::filesystem::create_symlink(directory.write("real", "old"), directory.path("link"));
     std::filesystem::permissions(directory.path("real"), std::filesystem::perms::owner_all);
 
-    EXPECT_TRUE(replaceFile(directory.path("link"), "new"));
+    FileProblem problem;
+    EXPECT_TRUE(replaceFile(directory.path("link"), "new", problem));
+    EXPECT_FALSE(problem);
     EXPECT_EQ(std::filesystem::status(directory.path("real")).permissions(),
               std::filesystem::perms::owner_all);
     EXPECT_EQ(directory.read("real"), "new");
@@ -23,13 +25,38 @@ TEST(Files, ReplacingGoesThroughALinkAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 2);
 }
 
-TEST(Files, OnlyRegularFilesAreReplaced) {
+TEST(Files, OnlyRegularFilesAreReplacedAndARefusalSaysWhy) {
     const ScratchDirectory directory;
     std::filesystem::create_directory(directory.path("folder"));
-    EXPECT_FALSE(replaceFile(directory.path("folder"), "text"));
     std::filesystem::create_symlink("gone", directory.path("dangling"));
-    EXPECT_FALSE(replaceFile(directory.path("dangling"), "text"));
-    EXPECT_FALSE(replaceFile(directory.path("missing/file"), "text"));
+    const std::pair<std::string, std::string> cases[]{
+        {"folder", " is a directory, not a regular file"},
+        {"dangling", " is a link to gone, which does not exist"},
+        {"missing/file", ": No such file or directory"},
+    };
+    for (const auto& [name, reason] : cases) {
+        FileProblem problem;
+        EXPECT_FALSE(replaceFile(directory.path(name), "text", problem)) << name;
+        EXPECT_THAT(problem.text, EndsWith(directory.path(name) + reason)) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 2);
+}
+
+// Parts are written to a draft, which only a commit puts in the file's place.
+TEST(Files, AReplacementWithoutCommitLeavesTheFile) {
+    const ScratchDirectory directory;
+    const std::string file = directory.write("file", "old");
+    {
+        FileReplacement replacement(file);
+        EXPECT_TRUE(replacement.write("ne"));
+        EXPECT_TRUE(replacement.write("w"));
+    }
+    EXPECT_EQ(directory.read("file"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+
+    FileReplacement replacement(file);
+    EXPECT_TRUE(replacement.write("ne") && replacement.write("w") && replacement.commit());
+    EXPECT_EQ(directory.read("file"), "new");
 }
 
 TEST(Files, OnlyARegularFileIsOpened) {
