@@ -128,9 +128,11 @@ std::optional<std::string> GameRecord::parseMovetext(std::string_view movetext) 
 
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault) {
-    games.clear();
-    problem = parsePgnFile(path, games, reportFault);
-    return !problem;
+    std::vector<GameRecord> loaded;
+    problem = parsePgnFile(path, loaded, reportFault);
+    if (problem) return false;
+    games = std::move(loaded);
+    return true;
 }
 
 } // namespace torva

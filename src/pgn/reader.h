@@ -20,9 +20,9 @@ struct PgnFault {
 // Hears of each fault as the reader meets it; it may be left empty.
 using PgnFaultReport = std::function<void(const PgnFault& fault)>;
 
-// Replaces the games by those of the file; false if it cannot be read to its end, and the problem
-// then says why. The reader knows tags, move numbers, moves and results, but no comments,
-// annotations or variations.
+// Replaces the games by those of the file, if it can be read to its end; otherwise they are as they
+// were, and the problem says why. The reader knows tags, move numbers, moves and results, but no
+// comments, annotations or variations.
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault);
 

@@ -66,16 +66,18 @@ void WinboardController::handleConfig(Words /*arguments*/) {
 
 // The file's name is one word, as every command is parted at blanks, so it can hold none.
 void WinboardController::loadGames(Words arguments) {
-    if (arguments.empty()) return;
+    if (arguments.empty()) return writeStdout("Error: load takes the name of a PGN file\n");
     // A large file would hold up the commands that end the search.
     if (activity != Activity::Idle) {
         return writeStdout("Error: cannot load games during a search\n");
     }
     const Unlocked unlocked(stateLock);
     const double start = nowSeconds();
-    // A file that is not there shows in the count alone.
+    // A file that cannot be read to its end leaves the games of the last load as they were.
     if (FileProblem problem; !loadPgnFile(arguments.front(), loadedGames, problem, printPgnFault)) {
-        if (!problem.missing) writeStdout("Error: " + printable(problem.text) + "\n");
+        writeStdout("Error: " + printable(problem.text) + "\n");
+        writeStdout("Games still loaded: " + toString(loadedGames.size()) + "\n");
+        return;
     }
     writeStdout("Loaded Games: " + toString(loadedGames.size()) + "\n");
     writeStdout("Load Time: " + toString(nowSeconds() - start) + "s\n");

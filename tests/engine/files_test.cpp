@@ -24,7 +24,7 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
                                           "\nPLAYER: Error loading book file. Opening Book Off.\n"),
                   2);
         EXPECT_THAT(output, HasSubstr("Error: the game is not logged: " + refusal + "\n"));
-        EXPECT_THAT(output, HasSubstr("Error: " + refusal + "\nLoaded Games: 0\n"));
+        EXPECT_THAT(output, HasSubstr("Error: " + refusal + "\nGames still loaded: 0\n"));
         EXPECT_EQ(occurrences(output, "BOOKMAKE: Error: " + refusal + "\n"), 2);
         EXPECT_EQ(exitCode, 0);
     }
@@ -46,7 +46,7 @@ TEST(NamedFiles, AFileWithoutLineEndsIsRefusedWithinItsFirstMegabytes) {
     const auto [exitCode, output] =
         runCommand("ulimit -v 1000000; " + engineCommand + " <commands", directory.path());
     EXPECT_THAT(output, HasSubstr("Error: zeros.pgn has a line longer than 1048576 bytes\n"
-                                  "Loaded Games: 0\n"));
+                                  "Games still loaded: 0\n"));
     EXPECT_EQ(exitCode, 0);
 }
 #endif

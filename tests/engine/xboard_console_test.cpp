@@ -4,6 +4,8 @@
 #include "support/engine_process.h"
 #include "support/matchers.h"
 
+#include <filesystem>
+
 namespace torva {
 namespace {
 
@@ -128,14 +130,28 @@ TEST(Console, ReplaysALoadedGameOneReturnAMove) {
                 AllOf(StartsWith(start), Not(HasSubstr("Move: ")),
                       EndsWith(boardAfter("").toFen() + "\n")));
     EXPECT_EQ(engine.ask("playloaded 2\nplayloaded -1"), "");
-    EXPECT_THAT(engine.ask("load missing\nplayloaded 0"),
-                MatchesRegex("Loaded Games: 0\n[^\n]*\n"));
 
     engine.ask("load two.pgn");
     engine.send("playloaded 1\nquit");
     engine.closeInput();
     EXPECT_EQ(engine.readToEnd(), start + "STATUS: Shutting Down...\n");
     EXPECT_EQ(engine.wait(), 0);
+}
+
+TEST(Console, AFailedLoadSaysWhyAndKeepsTheGamesLoadedBefore) {
+    XboardEngine engine;
+    engine.directory.write("two.pgn", "1. d4 d5 1-0\n1. e4 e5 0-1\n");
+    std::filesystem::create_directory(engine.directory.path("folder"));
+    EXPECT_THAT(engine.ask("load two.pgn"), StartsWith("Loaded Games: 2\n"));
+    const std::pair<std::string, std::string> refusals[]{
+        {"missing", "cannot open missing: No such file or directory"},
+        {"folder", "folder is a directory, not a regular file"},
+    };
+    for (const auto& [file, refusal] : refusals) {
+        EXPECT_EQ(engine.ask("load " + file), "Error: " + refusal + "\nGames still loaded: 2\n");
+    }
+    EXPECT_EQ(engine.ask("load"), "Error: load takes the name of a PGN file\n");
+    EXPECT_THAT(engine.ask("playloaded 1\n\n\n"), HasSubstr("Move: e5\n"));
 }
 
 TEST(Diagnostics, ListMovesAndExchangeValuesBesideASearch) {

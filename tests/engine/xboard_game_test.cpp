@@ -137,8 +137,7 @@ TEST(XboardGame, RefusedInputChangesNothing) {
           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
         EXPECT_EQ(engine.ask("setboard " + text), "Error (Process Error): Invalid FEN string\n");
     }
-    EXPECT_EQ(engine.ask("___move\ntime\notim\nlevel\nresult\nload\nplayloaded\nsee\nundo\n?\n."),
-              "");
+    EXPECT_EQ(engine.ask("___move\ntime\notim\nlevel\nresult\nplayloaded\nsee\nundo\n?\n."), "");
     EXPECT_EQ(engine.ask("tofen"), fen);
 }
 

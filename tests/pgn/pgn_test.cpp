@@ -76,11 +76,14 @@ TEST_F(Pgn, AGameWithAStrangeResultStillEnds) {
 TEST_F(Pgn, AGameThatNeverEndsStopsTheReading) {
     std::string moves;
     while (moves.size() <= longestLine) moves += "Nf3 Nf6 Ng1 Ng8\n";
+    read("1. e4 *");
     FileProblem problem;
     EXPECT_FALSE(loadPgnFile(directory.write("in.pgn", "1. d4 1-0\n" + moves + "d4 1-0\n"), games,
                              problem, {}));
     EXPECT_EQ(problem.text, directory.path("in.pgn") + " has a game longer than 1048576 bytes");
-    EXPECT_EQ(games.size(), 1);
+    // The games of the last load stay, rather than a part of this file's.
+    ASSERT_EQ(games.size(), 1);
+    EXPECT_EQ(games[0].moves, movesFrom("e4"));
 }
 
 TEST_F(Pgn, SteppingEndsAfterTheLastMoveAndCanStartAgain) {
