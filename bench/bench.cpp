@@ -140,6 +140,7 @@ void measureBookBuilding(int games) {
 
     UciEngine engine;
     engine.directory.write("many.pgn", pgn);
+    const double startUpPeak = engine.status("VmHWM") * 1024.0;
     const auto build = [&] {
         if (!engine.ask("createbook many.pgn many.book 20").ends_with("Done.\n")) {
             throw std::runtime_error("no book was built");
@@ -150,6 +151,8 @@ void measureBookBuilding(int games) {
     };
     report("book from " + toString(games) + " games",
            medianOf(3, [&] { return secondsFor(build); }), "s");
+    report("  peak memory beyond start-up",
+           (engine.status("VmHWM") * 1024.0 - startUpPeak) / bytesPerMegabyte, "MB");
     report("  pgn-extract reading the same file", medianOf(3, [&] { return secondsFor(extract); }),
            "s");
 }
@@ -161,7 +164,7 @@ void runAll() {
     measureMemory();
     for (const int hashMegabytes : {64, 1024}) measureStopLatency(hashMegabytes);
     measureLongPosition();
-    for (const int games : {10'000, 20'000, 40'000}) measureBookBuilding(games);
+    for (const int games : {10'000, 100'000}) measureBookBuilding(games);
 }
 
 } // namespace

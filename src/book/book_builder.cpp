@@ -31,15 +31,10 @@ std::vector<std::string> BookBuilder::buildBook(const std::string& pgnPath,
     beginStage(BookStage::LoadingGames);
     if (isSameFile(pgnPath, bookPath)) return {"The book would overwrite " + pgnPath};
     if (const FileProblem problem = checkBookTarget(bookPath)) return {problem.text};
-    if (FileProblem problem; !loadPgnFile(pgnPath, games, problem, reportFault)) {
-        return {problem.missing ? "Cannot read " + pgnPath : problem.text};
-    }
-    if (games.empty()) return {"No games in " + pgnPath};
 
-    beginStage(BookStage::CreatingBook);
-    fileVisits(walkGames(plyLimit));
+    if (auto failure = fileGames(pgnPath, plyLimit); !failure.empty()) return failure;
+    if (gamesRead == 0) return {"No games in " + pgnPath};
     if (positions.empty()) return {"No moves in the games of " + pgnPath};
-
     beginStage(BookStage::Committing);
     return writeBook(bookPath);
 }
@@ -48,34 +43,34 @@ void BookBuilder::beginStage(BookStage stage) const {
     if (reportStage) reportStage(stage);
 }
 
-// All games advance together, which fixes the order of a position's moves in the file.
-std::vector<BookBuilder::Visit> BookBuilder::walkGames(int plyLimit) {
-    std::vector<Visit> visits;
-    for (int ply = 0; ply < plyLimit; ++ply) {
-        const std::size_t earlierVisits = visits.size();
-        for (GameRecord& game : games) {
-            if (!game.hasCurrentMove()) continue;
-            visits.push_back({game.position().zobristKey, game.currentMove()});
-            game.nextMove();
-        }
-        if (visits.size() == earlierVisits) break;
-    }
-    return visits;
-}
-
-// In the order of their keys the positions go in at the map's end, without a search for each.
-void BookBuilder::fileVisits(std::vector<Visit> visits) {
-    std::ranges::stable_sort(visits, {}, &Visit::key);
-    for (const auto& [key, move] : visits) {
-        positions.try_emplace(positions.end(), key)->second.addMove(move);
-    }
-}
-
-std::vector<std::string> BookBuilder::writeBook(const std::string& path) const {
-    if (FileProblem problem; !replaceFile(path, encodeBook(positions), problem)) {
-        return {problem.text, "Cannot write " + path};
+std::vector<std::string> BookBuilder::fileGames(const std::string& pgnPath, int plyLimit) {
+    const auto fileNext = [&](GameRecord&& game) {
+        if (gamesRead == 0) beginStage(BookStage::CreatingBook);
+        fileGame(game, plyLimit);
+        ++gamesRead;
+    };
+    if (FileProblem problem; !readPgnFile(pgnPath, fileNext, problem, reportFault)) {
+        return {problem.missing ? "Cannot read " + pgnPath : problem.text};
     }
     return {};
+}
+
+// The file lists a position's moves as a walk would meet them that took all games a ply at a time,
+// so each move is tallied with its first ply, and then its first game.
+void BookBuilder::fileGame(GameRecord& game, int plyLimit) {
+    using FirstPlayed = PositionTally::FirstPlayed;
+    for (FirstPlayed ply = 0; ply < static_cast<FirstPlayed>(plyLimit) && game.hasCurrentMove();
+         ++ply) {
+        positions.count(game.position().zobristKey, game.currentMove(), ply << 32 | gamesRead);
+        game.nextMove();
+    }
+}
+
+std::vector<std::string> BookBuilder::writeBook(const std::string& path) {
+    BookFileWriter writer(path);
+    positions.drain([&](Key key, const BookPosition& position) { writer.add(key, position); });
+    if (writer.finish()) return {};
+    return {writer.problem().text, "Cannot write " + path};
 }
 
 } // namespace torva

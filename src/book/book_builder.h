@@ -1,8 +1,9 @@
 #pragma once
 
-#include "book/book_position.h"
+#include "book/position_tally.h"
 #include "pgn/reader.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,25 +18,19 @@ public:
     std::function<void(BookStage stage)> reportStage;
     PgnFaultReport reportFault;
 
-    // Files the first plies of every game. On failure it gives the lines that say why, and an
-    // existing book is as it was.
+    // Files the first plies of every game, as the games are read. On failure it gives the lines
+    // that say why, and an existing book is as it was.
     std::vector<std::string> buildBook(const std::string& pgnPath, const std::string& bookPath,
                                        int plyLimit);
 
 private:
-    // A move that was played, and the position that it was played in.
-    struct Visit {
-        Key key;
-        Move move;
-    };
-
     void beginStage(BookStage stage) const;
-    std::vector<Visit> walkGames(int plyLimit);
-    void fileVisits(std::vector<Visit> visits);
-    std::vector<std::string> writeBook(const std::string& path) const;
+    std::vector<std::string> fileGames(const std::string& pgnPath, int plyLimit);
+    void fileGame(GameRecord& game, int plyLimit);
+    std::vector<std::string> writeBook(const std::string& path);
 
-    std::vector<GameRecord> games;
-    BookMap positions;
+    PositionTally positions;
+    std::uint32_t gamesRead = 0;
 };
 
 } // namespace torva

@@ -11,6 +11,9 @@ static_assert(sizeof bookMagic == bookMagicSize);
 constexpr std::uint32_t recordTag = 0;
 constexpr std::uint32_t endMarker = 0xFFFFFFFF;
 
+// How many bytes a writer gathers before it writes them out.
+constexpr std::size_t pendingLimit = 1 << 16;
+
 void writeLittleEndian(std::string& bytes, std::integral auto value) {
     for (std::size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i));
 }
@@ -36,23 +39,45 @@ void readPosition(std::istream& input, BookPosition& position) {
     }
 }
 
+void encodePosition(std::string& bytes, Key key, const BookPosition& position) {
+    writeLittleEndian(bytes, recordTag);
+    writeLittleEndian(bytes, key);
+    writeLittleEndian(bytes, static_cast<std::int32_t>(position.moves.size()));
+    writeLittleEndian(bytes, position.visits);
+    for (const auto& [move, count] : position.moves) {
+        writeLittleEndian(bytes, move.word());
+        writeLittleEndian(bytes, count);
+    }
+}
+
 } // namespace
 
 std::string encodeBook(const BookMap& positions) {
     std::string bytes;
     writeLittleEndian(bytes, bookMagic);
-    for (const auto& [key, position] : positions) {
-        writeLittleEndian(bytes, recordTag);
-        writeLittleEndian(bytes, key);
-        writeLittleEndian(bytes, static_cast<std::int32_t>(position.moves.size()));
-        writeLittleEndian(bytes, position.visits);
-        for (const auto& [move, count] : position.moves) {
-            writeLittleEndian(bytes, move.word());
-            writeLittleEndian(bytes, count);
-        }
-    }
+    for (const auto& [key, position] : positions) encodePosition(bytes, key, position);
     writeLittleEndian(bytes, endMarker);
     return bytes;
+}
+
+BookFileWriter::BookFileWriter(const std::string& path) : file(path) {
+    writeLittleEndian(pending, bookMagic);
+}
+
+void BookFileWriter::add(Key key, const BookPosition& position) {
+    encodePosition(pending, key, position);
+    if (pending.size() >= pendingLimit) writePending();
+}
+
+bool BookFileWriter::finish() {
+    writeLittleEndian(pending, endMarker);
+    writePending();
+    return file.commit();
+}
+
+void BookFileWriter::writePending() {
+    file.write(pending);
+    pending.clear();
 }
 
 std::optional<BookMap> decodeBook(std::istream& input) {

@@ -15,16 +15,6 @@ std::int64_t shareOf(std::int32_t count, std::int32_t visits) {
 
 } // namespace
 
-void BookPosition::addMove(Move move) {
-    ++visits;
-    const auto known = std::ranges::find(moves, move, &BookMove::move);
-    if (known == moves.end()) {
-        moves.push_back({move, 1});
-    } else {
-        ++known->count;
-    }
-}
-
 std::string BookPosition::formatCandidates(const Board& board) const {
     constexpr int largestOmittedShare = 10;
     std::string text = "( ";

@@ -20,9 +20,6 @@ struct BookPosition {
     std::vector<BookMove> moves; // In the order in which they were first met.
     std::int32_t visits = 0;
 
-    // Counts one more visit, on which this move was played.
-    void addMove(Move move);
-
     // The moves with more than a tenth of the visits, on one line: "( e4(45%) d4(38%) )".
     std::string formatCandidates(const Board& board) const;
 

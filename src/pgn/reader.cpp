@@ -84,7 +84,7 @@ GameRecord finishGame(PendingGame game, const PgnFaultReport& reportFault) {
 }
 
 // A game is held to the length of a line, so that a file without results cannot use up memory.
-FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games,
+FileProblem parsePgnFile(const std::string& path, const GameReceiver& receiveGame,
                          const PgnFaultReport& reportFault) {
     BufferedReader reader;
     reader.open(path);
@@ -100,7 +100,7 @@ FileProblem parsePgnFile(const std::string& path, std::vector<GameRecord>& games
             return {path + " has a game longer than " + toString(longestLine) + " bytes"};
         }
         game.movetext.append(line).append(" ");
-        if (endsGame(line)) games.push_back(finishGame(std::exchange(game, {}), reportFault));
+        if (endsGame(line)) receiveGame(finishGame(std::exchange(game, {}), reportFault));
     }
     return reader.problem();
 }
@@ -126,11 +126,17 @@ std::optional<std::string> GameRecord::parseMovetext(std::string_view movetext) 
     return std::nullopt;
 }
 
+bool readPgnFile(const std::string& path, const GameReceiver& receiveGame, FileProblem& problem,
+                 const PgnFaultReport& reportFault) {
+    problem = parsePgnFile(path, receiveGame, reportFault);
+    return !problem;
+}
+
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault) {
     std::vector<GameRecord> loaded;
-    problem = parsePgnFile(path, loaded, reportFault);
-    if (problem) return false;
+    const auto keep = [&](GameRecord&& game) { loaded.push_back(std::move(game)); };
+    if (!readPgnFile(path, keep, problem, reportFault)) return false;
     games = std::move(loaded);
     return true;
 }

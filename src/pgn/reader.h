@@ -20,9 +20,17 @@ struct PgnFault {
 // Hears of each fault as the reader meets it; it may be left empty.
 using PgnFaultReport = std::function<void(const PgnFault& fault)>;
 
+// Hears of each game as soon as it has been read.
+using GameReceiver = std::function<void(GameRecord&& game)>;
+
+// Hands over the games of the file one at a time, so that a caller keeps only what it needs of
+// them; false if the file cannot be read to its end, and the problem then says why. The reader
+// knows tags, move numbers, moves and results, but no comments, annotations or variations.
+bool readPgnFile(const std::string& path, const GameReceiver& receiveGame, FileProblem& problem,
+                 const PgnFaultReport& reportFault);
+
 // Replaces the games by those of the file, if it can be read to its end; otherwise they are as they
-// were, and the problem says why. The reader knows tags, move numbers, moves and results, but no
-// comments, annotations or variations.
+// were, and the problem says why.
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault);
 

@@ -1,12 +1,15 @@
 #include "app/engine.h"
 #include "book/book_file.h"
 #include "book/opening_book.h"
+#include "pgn/reader.h"
 #include "support/chess.h"
 #include "support/matchers.h"
 #include "support/process.h"
 #include "support/scratch_directory.h"
+#include "util/random.h"
 #include "util/text.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace torva {
@@ -67,27 +70,72 @@ TEST_F(Book, IsBuiltByteForByteAndReadBack) {
     EXPECT_FALSE(book.findPosition(boardAfter("e4 e5")));
 }
 
+// A move is listed where it was first played in a walk that takes every game a ply at a time.
 TEST_F(Book, MergesTranspositionsAndListsEarlierPliesFirst) {
-    directory.write("pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. d4 *\n1. e4 *\n");
+    directory.write("pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. d4 *\n1. d4 *\n1. e4 *\n");
     build("pgn", 2'000'000'000);
     ASSERT_TRUE(book.load(directory.path("book"), problem));
     EXPECT_EQ(book.findPosition(start),
-              (BookPosition{{{move("Nf3"), 1}, {move("e4"), 1}, {move("d4"), 1}}, 3}));
+              (BookPosition{{{move("Nf3"), 1}, {move("d4"), 2}, {move("e4"), 1}}, 4}));
+}
+
+// The book as a walk would make it that took every game a ply at a time, which gives each position
+// its moves in the order in which they were first met.
+BookMap bookByWalking(const std::vector<std::vector<Move>>& games, std::size_t plies) {
+    BookMap book;
+    std::vector<Board> boards(games.size(), Board::initialPosition());
+    for (std::size_t ply = 0; ply < plies; ++ply) {
+        for (std::size_t game = 0; game < games.size(); ++game) {
+            if (ply >= games[game].size()) continue;
+            const Move move = games[game][ply];
+            BookPosition& position = book[boards[game].zobristKey];
+            ++position.visits;
+            const auto known = std::ranges::find(position.moves, move, &BookMove::move);
+            if (known == position.moves.end()) {
+                position.moves.push_back({move, 1});
+            } else {
+                ++known->count;
+            }
+            boards[game].makeMove(move);
+        }
+    }
+    return book;
+}
+
+TEST_F(Book, ManyGamesAreFiledAsAWalkByPliesWouldFileThem) {
+    RandomGenerator generator(7);
+    std::string pgn;
+    GameRecord game;
+    game.result = unfinishedResult;
+    for (int i = 0; i < 3000; ++i) {
+        game.moves = randomGame(generator, 1 + static_cast<int>(generator.next() % 40));
+        pgn += game.toPgn();
+    }
+    // The moves as the file gives them, since a move's word holds more than its squares.
+    std::vector<GameRecord> records;
+    ASSERT_TRUE(loadPgnFile(directory.write("pgn", pgn), records, problem, {}));
+    std::vector<std::vector<Move>> games(records.size());
+    std::ranges::transform(records, games.begin(), &GameRecord::moves);
+
+    build("pgn", 30);
+    std::istringstream file(directory.read("book"));
+    EXPECT_EQ(decodeBook(file), bookByWalking(games, 30));
 }
 
 TEST_F(Book, ABuildWithNothingToFileLeavesTheBook) {
     const std::string loading = "BOOKMAKE: Loading Game File\n";
     const std::string pliesRefused = "BOOKMAKE: Error: The ply limit must be a positive number\n";
     const std::string noGames = "BOOKMAKE: Error: No games in " + directory.path("pgn") + "\n";
-    const std::string noMoves =
-        "BOOKMAKE: Creating Book\nBOOKMAKE: Error: No moves in the games of " +
-        directory.path("pgn") + "\n";
+    // The book is made as the games are read, and their faults are told as they are met.
+    const std::string noMoves = "BOOKMAKE: Creating Book\nERROR: BAD MOVE: 0-0\n"
+                                "BOOKMAKE: Error: No moves in the games of " +
+                                directory.path("pgn") + "\n";
     const std::tuple<std::string, int, std::string> cases[]{
         {"1. e4 *", 0, pliesRefused},
         {"1. e4 *", -1, pliesRefused},
         {"", 10, loading + noGames},
         {"[Event \"none\"]\n1. e4", 10, loading + noGames},
-        {"1-0\n1. 0-0 0-1\n", 10, loading + "ERROR: BAD MOVE: 0-0\n" + noMoves},
+        {"1-0\n1. 0-0 0-1\n", 10, loading + noMoves},
     };
     directory.write("book", smallBook);
     for (const auto& [text, plies, output] : cases) {

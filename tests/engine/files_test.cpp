@@ -1,7 +1,10 @@
 // Files that the engine is given by name.
 
+#include "pgn/game_record.h"
+#include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/matchers.h"
+#include "util/random.h"
 
 #include <filesystem>
 
@@ -48,6 +51,41 @@ TEST(NamedFiles, AFileWithoutLineEndsIsRefusedWithinItsFirstMegabytes) {
     EXPECT_THAT(output, HasSubstr("Error: zeros.pgn has a line longer than 1048576 bytes\n"
                                   "Games still loaded: 0\n"));
     EXPECT_EQ(exitCode, 0);
+}
+
+// Random games, for files that hold many positions.
+std::string randomGames(int count, int plies) {
+    RandomGenerator generator(1);
+    GameRecord game;
+    game.result = unfinishedResult;
+    std::string pgn;
+    for (int i = 0; i < count; ++i) {
+        game.moves = randomGame(generator, plies);
+        pgn += game.toPgn();
+    }
+    return pgn;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string copies;
+    for (int i = 0; i < times; ++i) copies += text;
+    return copies;
+}
+
+// The builder keeps what the book keeps, so more copies of the same games take no more memory.
+TEST(NamedFiles, ABookOfTheSameGamesOverAgainTakesNoMoreMemory) {
+    const std::string games = randomGames(10'000, 80);
+    const auto memoryOfBuild = [&](int copies) {
+        XboardEngine engine("TRANSSIZE=1");
+        engine.directory.write("games.pgn", repeated(games, copies));
+        const int before = engine.status("VmHWM");
+        EXPECT_THAT(engine.ask("createbook games.pgn games.book 8"), EndsWith("Done.\n"));
+        return engine.status("VmHWM") - before;
+    };
+    const int once = memoryOfBuild(1);
+    const int fourTimes = memoryOfBuild(4);
+    // Held in memory, the three more copies would take more than their size in the file.
+    EXPECT_LT(fourTimes - once, static_cast<int>(3 * games.size() / 1024 / 4)) << once;
 }
 #endif
 
