@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace torva {
 namespace {
@@ -32,11 +33,18 @@ std::vector<std::string> BookBuilder::buildBook(const std::string& pgnPath,
     if (isSameFile(pgnPath, bookPath)) return {"The book would overwrite " + pgnPath};
     if (const FileProblem problem = checkBookTarget(bookPath)) return {problem.text};
 
-    if (auto failure = fileGames(pgnPath, plyLimit); !failure.empty()) return failure;
-    if (gamesRead == 0) return {"No games in " + pgnPath};
-    if (positions.empty()) return {"No moves in the games of " + pgnPath};
-    beginStage(BookStage::Committing);
-    return writeBook(bookPath);
+    // The positions filed so far are let go before the failure is put in words, which takes memory
+    // too; the book is written last, so it is as it was.
+    try {
+        if (auto failure = fileGames(pgnPath, plyLimit); !failure.empty()) return failure;
+        if (gamesRead == 0) return {"No games in " + pgnPath};
+        if (positions.empty()) return {"No moves in the games of " + pgnPath};
+        beginStage(BookStage::Committing);
+        return writeBook(bookPath);
+    } catch (const std::bad_alloc&) {
+        positions = {};
+        return {memoryRanOut(pgnPath, gamesRead)};
+    }
 }
 
 void BookBuilder::beginStage(BookStage stage) const {

@@ -6,6 +6,7 @@
 #include "util/text.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -134,11 +135,25 @@ bool readPgnFile(const std::string& path, const GameReceiver& receiveGame, FileP
 
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault) {
-    std::vector<GameRecord> loaded;
-    const auto keep = [&](GameRecord&& game) { loaded.push_back(std::move(game)); };
-    if (!readPgnFile(path, keep, problem, reportFault)) return false;
-    games = std::move(loaded);
-    return true;
+    std::size_t gamesRead = 0;
+    // The games read so far are let go before the problem is put in words, which takes memory too.
+    try {
+        std::vector<GameRecord> loaded;
+        const auto keep = [&](GameRecord&& game) {
+            loaded.push_back(std::move(game));
+            gamesRead = loaded.size();
+        };
+        if (!readPgnFile(path, keep, problem, reportFault)) return false;
+        games = std::move(loaded);
+        return true;
+    } catch (const std::bad_alloc&) {
+        problem = {memoryRanOut(path, gamesRead)};
+        return false;
+    }
+}
+
+std::string memoryRanOut(const std::string& path, std::size_t gamesRead) {
+    return "memory ran out after " + toString(gamesRead) + " games of " + path;
 }
 
 } // namespace torva

@@ -30,8 +30,11 @@ bool readPgnFile(const std::string& path, const GameReceiver& receiveGame, FileP
                  const PgnFaultReport& reportFault);
 
 // Replaces the games by those of the file, if it can be read to its end; otherwise they are as they
-// were, and the problem says why.
+// were, and the problem says why. Running out of memory is such a problem.
 bool loadPgnFile(const std::string& path, std::vector<GameRecord>& games, FileProblem& problem,
                  const PgnFaultReport& reportFault);
+
+// The words for memory that ran out part way through a file of games.
+std::string memoryRanOut(const std::string& path, std::size_t gamesRead);
 
 } // namespace torva

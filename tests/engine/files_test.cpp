@@ -5,6 +5,7 @@
 #include "support/engine_process.h"
 #include "support/matchers.h"
 #include "util/random.h"
+#include "util/text.h"
 
 #include <filesystem>
 
@@ -86,6 +87,30 @@ TEST(NamedFiles, ABookOfTheSameGamesOverAgainTakesNoMoreMemory) {
     const int fourTimes = memoryOfBuild(4);
     // Held in memory, the three more copies would take more than their size in the file.
     EXPECT_LT(fourTimes - once, static_cast<int>(3 * games.size() / 1024 / 4)) << once;
+}
+
+// The limit is set just above what the engine takes to start, so that the files are small.
+TEST(NamedFiles, MemoryThatRunsOutLeavesTheGamesAndTheBook) {
+    const int startUp = XboardEngine("TRANSSIZE=1").status("VmPeak");
+    const EngineDirectory directory("TRANSSIZE=1");
+    directory.write("one.pgn", "1. e4 e5 1-0\n");
+    directory.write("many.pgn", repeated("1. e4 e5 1-0\n", 200'000));
+    directory.write("random.pgn", randomGames(24'000, 80));
+    const std::string book = directory.read("torva.book");
+    directory.write("commands", "xboard\nload one.pgn\nload many.pgn\n"
+                                "createbook random.pgn torva.book 80\ntofen\nquit\n");
+    const auto [exitCode, output] = runCommand("ulimit -v " + toString(startUp + 32 * 1024) + "; " +
+                                                   boundedEngineCommand + " <commands",
+                                               directory.path());
+    EXPECT_THAT(output, ContainsRegex("Loaded Games: 1\n.*\n"
+                                      "Error: memory ran out after [0-9]+ games of many.pgn\n"
+                                      "Games still loaded: 1\n"));
+    EXPECT_THAT(output, ContainsRegex("BOOKMAKE: Creating Book\n"
+                                      "BOOKMAKE: Error: memory ran out after [0-9]+ games of "
+                                      "random.pgn\n"));
+    EXPECT_THAT(output, HasSubstr(Board::initialPosition().toFen()));
+    EXPECT_EQ(directory.read("torva.book"), book);
+    EXPECT_EQ(exitCode, 0);
 }
 #endif
 
