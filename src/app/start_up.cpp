@@ -23,6 +23,16 @@ constexpr const char* configFile = "torva.cfg";
     abortStartUp("Invalid Configuration File");
 }
 
+// What is wrong with a TIME, after the line and the file.
+std::string describe(TimeControlFault fault) {
+    switch (fault) {
+    case TimeControlFault::NegativeFigure: return "has a negative figure";
+    case TimeControlFault::NotANumber: return "has a figure that is not a number";
+    case TimeControlFault::MissingFigure: break;
+    }
+    return "is missing a figure";
+}
+
 void reportTable(const std::string& name, const EngineSettings& settings, Setting size) {
     const int entries = settings[size];
     const double megabytes =
@@ -67,9 +77,9 @@ void Engine::initialize() {
                             " is not a number");
     }
     // The clocks could not be set, and would stand at nothing.
-    if (const std::string control = configuredText(store, Setting::TimeControl);
-        hasNegativeFigure(control)) {
-        refuseConfiguration("TIME=" + control + " in " + configPath + " has a negative figure");
+    const std::string control = configuredText(store, Setting::TimeControl);
+    if (const auto fault = findTimeControlFault(control)) {
+        refuseConfiguration("TIME=" + control + " in " + configPath + " " + describe(*fault));
     }
     initEngineTables();
 

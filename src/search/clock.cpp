@@ -35,7 +35,22 @@ std::string twoDigits(std::int64_t value) {
 // Minutes, and the seconds after a colon, if there is one.
 std::array<std::string_view, 2> baseTimeParts(std::string_view word) {
     const std::size_t colon = word.find(':');
-    return {word, colon == std::string_view::npos ? std::string_view{} : word.substr(colon + 1)};
+    if (colon == std::string_view::npos) return {word, {}};
+    return {word.substr(0, colon), word.substr(colon + 1)};
+}
+
+// What follows the digits is left unread, as in an increment of 0.5.
+bool readsAsFigure(std::string_view word) {
+    return parseLeadingDecimal(word).has_value();
+}
+
+// Either side of the colon may be left out, as in :30, but not both.
+bool readsAsBaseTime(std::string_view word) {
+    const auto [minutes, seconds] = baseTimeParts(word);
+    const auto sideReads = [](std::string_view side) {
+        return side.empty() || readsAsFigure(side);
+    };
+    return word != ":" && sideReads(minutes) && sideReads(seconds);
 }
 
 // Minutes, or minutes:seconds.
@@ -108,15 +123,21 @@ bool Clock::parseTimeControl(std::string_view text) {
     return true;
 }
 
-bool hasNegativeFigure(std::string_view timeControl) {
+std::optional<TimeControlFault> findTimeControlFault(std::string_view timeControl) {
     enum Word { Keyword, Moves, Base, Increment };
     const auto words = tokenize(timeControl);
     for (std::size_t word = Moves; word <= Increment && word < words.size(); ++word) {
         // The sign counts even where the figure reads as 0, as in -0:30.
         const auto [whole, seconds] = baseTimeParts(words[word]);
-        if (whole.starts_with('-') || (word == Base && seconds.starts_with('-'))) return true;
+        if (whole.starts_with('-') || (word == Base && seconds.starts_with('-'))) {
+            return TimeControlFault::NegativeFigure;
+        }
+        if (!(word == Base ? readsAsBaseTime : readsAsFigure)(words[word])) {
+            return TimeControlFault::NotANumber;
+        }
     }
-    return false;
+    if (Clock trial; !trial.parseTimeControl(timeControl)) return TimeControlFault::MissingFigure;
+    return std::nullopt;
 }
 
 // The time left is spread over some 30 moves: more when behind on the clock or short of time,

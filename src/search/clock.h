@@ -2,6 +2,7 @@
 
 #include "platform/timer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,12 @@ struct Clock {
     bool parseTimeControl(std::string_view text);
 };
 
-// True if a figure of "level MOVES BASE INCREMENT" has a minus sign: no clock is set that way.
-bool hasNegativeFigure(std::string_view timeControl);
+// Why no clock is set by a time control.
+enum class TimeControlFault { NegativeFigure, NotANumber, MissingFigure };
+
+// The fault of "level MOVES BASE INCREMENT", if it has one: a figure with a minus sign, a word
+// without a number where a figure is read, or too few words for its kind of control.
+std::optional<TimeControlFault> findTimeControlFault(std::string_view timeControl);
 
 // The centiseconds to spend on the next move.
 double allocateTime(const Clock& own, const Clock& opponent);

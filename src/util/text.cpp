@@ -51,6 +51,10 @@ int parseDecimal(std::string_view text) {
     return readDecimal(text).value_or(0);
 }
 
+std::optional<int> parseLeadingDecimal(std::string_view text) {
+    return readDecimal(text);
+}
+
 std::optional<int> parseExactDecimal(std::string_view text) {
     const auto value = readDecimal(text);
     if (text.find_first_not_of(whiteSpace) != std::string_view::npos) return std::nullopt;

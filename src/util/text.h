@@ -24,6 +24,10 @@ std::string join(Words words, std::string_view separator = " ");
 // large for an int gives the nearest int.
 int parseDecimal(std::string_view text);
 
+// The number at the start of the text, after any white space, as parseDecimal reads it; nothing if
+// the text does not begin with one. What follows the number is not looked at.
+std::optional<int> parseLeadingDecimal(std::string_view text);
+
 // The text as a decimal number, which may have white space around it; nothing if anything else is
 // there. A number too large for an int gives the nearest int.
 std::optional<int> parseExactDecimal(std::string_view text);

@@ -27,11 +27,11 @@ void GameClocks::setTimeLeft(Owner owner, int centiseconds) {
     time = ToldTime{centiseconds, time ? time->replaced : replaced};
 }
 
-bool GameClocks::setTimeControl(std::string_view text) {
-    if (hasNegativeFigure(text)) return false;
+std::optional<TimeControlFault> GameClocks::setTimeControl(std::string_view text) {
+    if (const auto fault = findTimeControlFault(text)) return fault;
     for (Clock& clock : clocks) clock.parseTimeControl(text);
     told = {};
-    return true;
+    return std::nullopt;
 }
 
 void GameClocks::reset() {

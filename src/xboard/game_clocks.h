@@ -29,8 +29,9 @@ public:
     void setTimeLeft(Owner owner, int centiseconds);
     void noteMove() { told = {}; }
 
-    // False, and the clocks stay as they are, if a figure of the text is negative.
-    bool setTimeControl(std::string_view text);
+    // The fault that keeps the text from setting the clocks, which then stay as they are; nothing
+    // once they are set.
+    std::optional<TimeControlFault> setTimeControl(std::string_view text);
 
     // For a new game, with the engine as Black.
     void reset();

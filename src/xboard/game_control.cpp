@@ -5,6 +5,19 @@
 #include "xboard/winboard_controller.h"
 
 namespace torva {
+namespace {
+
+// The kind of error, in the parentheses of the refusal.
+const char* faultName(TimeControlFault fault) {
+    switch (fault) {
+    case TimeControlFault::NegativeFigure: return "Negative Figure";
+    case TimeControlFault::NotANumber: return "Not A Number";
+    case TimeControlFault::MissingFigure: break;
+    }
+    return "Missing Figure";
+}
+
+} // namespace
 
 void WinboardController::handleNew(Words /*arguments*/) {
     writeStdout("STATUS: Resetting Engine\n");
@@ -54,9 +67,9 @@ void WinboardController::handleOtim(Words arguments) {
 }
 
 void WinboardController::handleLevel(Words arguments) {
-    const std::string control = "level " + join(arguments);
-    if (!clocks.setTimeControl(control)) {
-        writeStdout("Error (Negative Figure): " + printable(control) + "\n");
+    const std::string control = arguments.empty() ? "level" : "level " + join(arguments);
+    if (const auto fault = clocks.setTimeControl(control)) {
+        writeStdout("Error (" + std::string(faultName(*fault)) + "): " + printable(control) + "\n");
     }
 }
 

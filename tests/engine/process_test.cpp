@@ -83,6 +83,9 @@ TEST(StartUp, FailsWithoutAGoodConfigurationAndSaysWhy) {
     const std::pair<std::string, std::string> values[]{
         {"TRANSSIZE=abc", "is not a number"},
         {"TIME=level 0 -5 0", "has a negative figure"},
+        {"TIME=level x 5 0", "has a figure that is not a number"},
+        {"TIME=level 40", "is missing a figure"},
+        {"TIME=foo", "is missing a figure"},
     };
     for (const auto& [line, fault] : values) {
         const EngineDirectory directory;

@@ -137,7 +137,7 @@ TEST(XboardGame, RefusedInputChangesNothing) {
           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
         EXPECT_EQ(engine.ask("setboard " + text), "Error (Process Error): Invalid FEN string\n");
     }
-    EXPECT_EQ(engine.ask("___move\ntime\notim\nlevel\nresult\nplayloaded\nsee\nundo\n?\n."), "");
+    EXPECT_EQ(engine.ask("___move\ntime\notim\nresult\nplayloaded\nsee\nundo\n?\n."), "");
     EXPECT_EQ(engine.ask("tofen"), fen);
 }
 
@@ -185,10 +185,13 @@ TEST(XboardClocks, ToldTimesFollowTheEngineToItsNewColour) {
     EXPECT_EQ(engine.readAfter("STATUS: ALLOCATED: "), "12.5 MS");
     engine.awaitMove();
 
-    EXPECT_THAT(engine.ask("new\nforce\ne4\ntime 6000\nplayother\nlevel\nclocks"),
-                EndsWith("STATUS: WHITE CLOCK(engine): 01:00 BLACK CLOCK(opp): 10:00\n"));
-    EXPECT_THAT(engine.ask("new\nforce\ntime 6000\ne4\nplayother\nlevel\nclocks"),
-                EndsWith("STATUS: WHITE CLOCK(engine): 10:00 BLACK CLOCK(opp): 01:00\n"));
+    // Black's clock runs from playother on, and may show a second less by the time it is read.
+    EXPECT_THAT(
+        engine.ask("new\nforce\ne4\ntime 6000\nplayother\nclocks"),
+        ContainsRegex("WHITE CLOCK\\(engine\\): 01:00 BLACK CLOCK\\(opp\\): (10:00|09:59)\n$"));
+    EXPECT_THAT(
+        engine.ask("new\nforce\ntime 6000\ne4\nplayother\nclocks"),
+        ContainsRegex("WHITE CLOCK\\(engine\\): 10:00 BLACK CLOCK\\(opp\\): (01:00|00:59)\n$"));
 }
 
 TEST(XboardClocks, ANegativeTimeControlIsRefusedAndAnOverrunShowsItsSign) {
@@ -202,6 +205,34 @@ TEST(XboardClocks, ANegativeTimeControlIsRefusedAndAnOverrunShowsItsSign) {
     EXPECT_THAT(engine.ask("clocks"),
                 EndsWith("STATUS: WHITE CLOCK(opp): 05:00 BLACK CLOCK(engine): 05:00\n"));
     EXPECT_THAT(engine.ask("time -300\nclocks"), EndsWith(" BLACK CLOCK(engine): -00:03\n"));
+}
+
+TEST(XboardClocks, ATimeControlThatDoesNotReadIsRefused) {
+    XboardEngine engine;
+    engine.ask("level 40 7 0");
+    const std::pair<std::string, const char*> refusals[]{
+        {"level x y z", "Not A Number"},    {"level x 5 0", "Not A Number"},
+        {"level 0 five 0", "Not A Number"}, {"level 0 : 0", "Not A Number"},
+        {"level 0 x:30 0", "Not A Number"}, {"level 0 5:x 0", "Not A Number"},
+        {"level 0 5 x", "Not A Number"},    {"level 40 5 x", "Not A Number"},
+        {"level", "Missing Figure"},        {"level 40", "Missing Figure"},
+        {"level 0", "Missing Figure"},      {"level 0 5", "Missing Figure"},
+    };
+    for (const auto& [line, fault] : refusals) {
+        EXPECT_EQ(engine.ask(line + "\nclocks"),
+                  "Error (" + std::string(fault) + "): " + line +
+                      "\nSTATUS: WHITE CLOCK(opp): 07:00 BLACK CLOCK(engine): 07:00\n");
+    }
+
+    // The forms that read plainly still set the clocks, whatever they leave out or add.
+    const std::pair<std::string, std::string> accepted[]{
+        {"level 40 5", "05:00"},    {"level 0 :45 0", "00:45"},   {"level 0 3: 2", "03:00"},
+        {"level 0 2 0.5", "02:00"}, {"level 0 1:2:3 0", "01:02"}, {"level 40 3 0 9", "03:00"},
+    };
+    for (const auto& [line, reading] : accepted) {
+        EXPECT_EQ(engine.ask(line + "\nclocks"), "STATUS: WHITE CLOCK(opp): " + reading +
+                                                     " BLACK CLOCK(engine): " + reading + "\n");
+    }
 }
 
 TEST(XboardClocks, EachPeriodAddsItsBaseTimeToWhatIsLeft) {
