@@ -50,7 +50,8 @@ public:
 
     // Searching (think.cpp).
 
-    // Starts the time limit, in milliseconds, and copies what the search needs of the game history.
+    // Starts the search's clock and its time limit, in milliseconds, and copies what the search
+    // needs of the game history.
     // Call it before starting the search's thread: a stop that follows is then never lost.
     void prepareSearch(double milliseconds);
 
@@ -65,7 +66,7 @@ public:
     // As requestStop, and the search prints nothing more.
     void abandonSearch();
 
-    // Counts from now.
+    // Counts from now. The time that the search reports counts on from its start, as its nodes do.
     void setTimeLimit(double milliseconds);
 
     // What is left of the time limit, or noTimeLimit.

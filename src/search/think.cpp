@@ -17,6 +17,7 @@ void Player::prepareSearch(double milliseconds) {
     rootMoveNumber = 0;
     drawRules = gameHistory.drawRules();
     drawRules.repetitions.reserve(maxPlies);
+    searchStart = nowSeconds();
     startTimeLimit(milliseconds);
 }
 

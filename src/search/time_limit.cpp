@@ -27,7 +27,6 @@ double Player::timeLeft() const {
 void Player::startTimeLimit(double milliseconds) {
     const double now = nowSeconds();
     timeLimit = milliseconds;
-    searchStart = now;
     deadline =
         milliseconds < 0 ? std::numeric_limits<double>::infinity() : now + milliseconds / 1000;
 }

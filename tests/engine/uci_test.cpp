@@ -1,5 +1,8 @@
 #include "support/engine_process.h"
 #include "support/matchers.h"
+#include "util/text.h"
+
+#include <algorithm>
 
 namespace torva {
 namespace {
@@ -7,6 +10,18 @@ namespace {
 // At depth 1, which is what a "go" without time reaches, the pawn takes the queen.
 const std::string hangingQueen = "position fen 4k3/8/8/3q4/4P3/8/7P/4K3 w - - 0 1";
 const std::string anyMove = "[a-h][1-8][a-h][1-8]";
+
+// The milliseconds of each info line that gives them, in the order written.
+std::vector<int> infoTimes(const std::string& output) {
+    std::vector<int> times;
+    for (const std::string& line : tokenize(output, "\n")) {
+        const auto words = tokenize(line);
+        const auto time = std::ranges::find(words, "time");
+        if (line.starts_with("info ") && time != words.end() && time + 1 != words.end())
+            times.push_back(parseDecimal(*(time + 1)));
+    }
+    return times;
+}
 
 TEST(Uci, AnnouncesItselfAndItsOptions) {
     EXPECT_EQ(UciEngine().ask("setoption name Hash value 2\nuci"), R"(
@@ -91,6 +106,23 @@ TEST(Uci, APonderHitGivesHalfTheAllocation) {
 
     engine.ask("setoption name Ponder value false\ngo ponder wtime 2000 btime 2000");
     EXPECT_THAT(engine.bestMove("ponderhit"), MatchesRegex(anyMove));
+}
+
+// The hit restarts the time limit alone: the time shown goes on from "go", as the nodes do.
+TEST(Uci, APonderHitKeepsTheTimeThatTheSearchShows) {
+    UciEngine engine("SHOWTHINKING=true PONDER=true");
+    engine.send("position startpos moves e2e4\ngo ponder wtime 12000000 btime 6000000");
+    // Long enough that a time counted again from the hit would show less at the stop.
+    std::string pondered;
+    while (infoTimes(pondered).empty() || infoTimes(pondered).back() < 100)
+        pondered += engine.readThrough("\n");
+    engine.send("ponderhit\nstop");
+    const std::string afterHit = engine.readThrough("bestmove ");
+    ASSERT_FALSE(infoTimes(afterHit).empty()) << afterHit;
+
+    std::vector<int> times = infoTimes(pondered);
+    std::ranges::copy(infoTimes(afterHit), std::back_inserter(times));
+    EXPECT_TRUE(std::ranges::is_sorted(times)) << pondered << afterHit;
 }
 
 TEST(Uci, EveryGoGetsExactlyOneBestMove) {

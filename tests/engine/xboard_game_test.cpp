@@ -5,6 +5,8 @@
 #include "support/matchers.h"
 #include "util/text.h"
 
+#include <algorithm>
+
 namespace torva {
 namespace {
 
@@ -282,6 +284,17 @@ TEST(XboardClocks, ATimeToldDuringASearchIsChargedOnlyWhatFollows) {
     EXPECT_EQ(engine.readAfter("BLACK CLOCK(engine): "), "00:20");
 }
 
+// The centiseconds of each thinking line, in the order written.
+std::vector<int> thinkingTimes(const std::string& output) {
+    std::vector<int> times;
+    for (const std::string& line : tokenize(output, "\n")) {
+        const auto words = tokenize(line, " \t");
+        if (line.find('\t') != std::string::npos && words.size() > 3)
+            times.push_back(parseDecimal(words[2]));
+    }
+    return times;
+}
+
 class Pondering : public testing::Test {
 protected:
     // Has the engine move and ponder, and gives the reply that it expects. With no time it searches
@@ -303,6 +316,23 @@ TEST_F(Pondering, AHitGoesOnWithHalfTheTime) {
     EXPECT_THAT(engine.readThrough("\nmove "),
                 AllOf(HasSubstr("STATUS: PONDER MOVE SELECTED\n"), Not(HasSubstr("USERMOVE")),
                       HasSubstr("STATUS: ALLOCATED: 13.3333 MS\n")));
+}
+
+// The hit restarts the time limit alone: the time shown goes on from the start of pondering.
+TEST_F(Pondering, AHitKeepsTheTimeThatTheSearchShows) {
+    const std::string expected = ponder();
+    // Long enough that a time counted again from the hit would show less when the move is due.
+    std::string pondered;
+    while (thinkingTimes(pondered).empty() || thinkingTimes(pondered).back() < 10)
+        pondered += engine.readThrough("\n");
+    engine.send("time 120\notim 0\n" + expected);
+    const std::string afterHit = engine.readThrough("\nmove ");
+    ASSERT_THAT(afterHit, HasSubstr("STATUS: PONDER MOVE SELECTED\n"));
+    ASSERT_FALSE(thinkingTimes(afterHit).empty()) << afterHit;
+
+    std::vector<int> times = thinkingTimes(pondered);
+    std::ranges::copy(thinkingTimes(afterHit), std::back_inserter(times));
+    EXPECT_TRUE(std::ranges::is_sorted(times)) << pondered << afterHit;
 }
 
 TEST_F(Pondering, AMissOrAnotherPromotionPieceStartsAfresh) {
