@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <span>
 
 namespace torva {
 namespace {
@@ -167,21 +169,57 @@ void runAll() {
     for (const int games : {10'000, 100'000}) measureBookBuilding(games);
 }
 
+struct SingleSearch {
+    Board board;
+    int depth = 0;
+};
+
+// Nothing for no arguments, which asks for every measurement; throws, with what it takes, at
+// anything but that or a position and a depth.
+std::optional<SingleSearch> readArguments(std::span<char* const> arguments) {
+    const int positions = static_cast<int>(loadSignature().size());
+    const auto refuse = [&](const std::string& problem) {
+        return std::invalid_argument(
+            problem + "\nusage: torva_bench [POSITION DEPTH]\n  POSITION: 1 to " +
+            toString(positions) + ", a position of the search's signature, or a FEN\n" +
+            "  DEPTH: 0 to " + toString(maxPlies - 1) + " plies\n" +
+            "  Without them, it makes every measurement.");
+    };
+    if (arguments.empty()) return std::nullopt;
+    if (arguments.size() != 2) {
+        throw refuse("takes two arguments or none, not " + toString(arguments.size()));
+    }
+
+    const std::string_view position = arguments[0];
+    SingleSearch search;
+    if (position.find('/') != std::string_view::npos) {
+        if (!search.board.setFromFen(position)) throw refuse("no FEN: " + printable(position));
+    } else {
+        const std::optional<int> number = parseExactDecimal(position);
+        if (!number || *number < 1 || *number > positions) {
+            throw refuse("no position " + printable(position));
+        }
+        search.board = boardFrom(loadSignature()[*number - 1].fen);
+    }
+    const std::optional<int> depth = parseExactDecimal(arguments[1]);
+    if (!depth || *depth < 0 || *depth >= maxPlies) {
+        throw refuse("no depth " + printable(arguments[1]));
+    }
+    search.depth = *depth;
+    return search;
+}
+
 } // namespace
 } // namespace torva
 
 int main(int argc, char** argv) try {
     using namespace torva;
     initEngineTables();
-    if (argc == 3) {
-        const std::string position = argv[1];
-        const Board board = boardFrom(position.find('/') != std::string::npos
-                                          ? position
-                                          : loadSignature().at(parseDecimal(position) - 1).fen);
+    if (const auto search = readArguments({argv + 1, argv + argc})) {
         SharedTables tables;
         const auto player = freshPlayer(tables);
-        const SearchResult result = searchToDepth(*player, board, parseDecimal(argv[2]));
-        std::printf("%s %llu\n", moveToCoordinate(result.move, board).c_str(),
+        const SearchResult result = searchToDepth(*player, search->board, search->depth);
+        std::printf("%s %llu\n", moveToCoordinate(result.move, search->board).c_str(),
                     static_cast<unsigned long long>(player->progress().nodes));
     } else {
         runAll();
