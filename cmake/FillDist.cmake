@@ -17,6 +17,8 @@ function(install_unless_edited source)
         endif()
     endif()
     file(COPY_FILE ${source} ${target})
+    # A copy takes the mode of its source, which may be read-only, and the user edits these files.
+    file(CHMOD ${target} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     file(SHA256 ${target} installed)
     file(WRITE ${stamp} ${installed})
 endfunction()
