@@ -23,15 +23,19 @@ FileProblem notRegular(const std::string& path, mode_t mode) {
     return {path + " is " + kind + ", not a regular file"};
 }
 
+// The path leads to the link, which leads nowhere.
+FileProblem linkToNothing(const std::string& path, const fs::path& link) {
+    std::error_code ignored;
+    return {path + " is a link to " + fs::read_symlink(link, ignored).string() +
+                ", which does not exist",
+            true};
+}
+
 // What the last system call reported. A link to nothing says so, since the link itself is there.
 FileProblem cannot(const char* action, const std::string& path) {
     const int error = errno;
     std::error_code ignored;
-    if (error == ENOENT && fs::is_symlink(path, ignored)) {
-        return {path + " is a link to " + fs::read_symlink(path, ignored).string() +
-                    ", which does not exist",
-                true};
-    }
+    if (error == ENOENT && fs::is_symlink(path, ignored)) return linkToNothing(path, path);
     return {std::string("cannot ") + action + " " + path + ": " +
                 std::generic_category().message(error),
             error == ENOENT};
@@ -101,18 +105,16 @@ FileReplacement::FileReplacement(const std::string& path) : path(path) {
     std::error_code error;
     target = fs::weakly_canonical(path, error).string();
     if (error) {
-        errno = error.value();
-        fault = cannot("write", path);
+        fault = {"cannot write " + path + ": " + error.message()};
         return;
     }
-    const fs::file_status old = fs::symlink_status(target, error);
-    if (fs::is_symlink(old)) {
-        fault = {path + " is a link to " + fs::read_symlink(target, error).string() +
-                 ", which does not exist"};
-        return;
-    }
+    // With every link that leads somewhere followed, a link that is left leads nowhere.
     struct stat facts {};
     const bool exists = lstat(target.c_str(), &facts) == 0;
+    if (exists && S_ISLNK(facts.st_mode)) {
+        fault = linkToNothing(path, target);
+        return;
+    }
     if (exists && !S_ISREG(facts.st_mode)) {
         fault = notRegular(path, facts.st_mode);
         return;
@@ -124,7 +126,7 @@ FileReplacement::FileReplacement(const std::string& path) : path(path) {
         fault = cannot("create", path);
         draft.clear();
     } else if (exists) {
-        fs::permissions(draft, old.permissions(), error);
+        fchmod(file.get(), facts.st_mode & 07777);
     }
 }
 
