@@ -84,28 +84,6 @@ GameRecord finishGame(PendingGame game, const PgnFaultReport& reportFault) {
     return std::move(game.record);
 }
 
-// A game is held to the length of a line, so that a file without results cannot use up memory.
-FileProblem parsePgnFile(const std::string& path, const GameReceiver& receiveGame,
-                         const PgnFaultReport& reportFault) {
-    BufferedReader reader;
-    reader.open(path);
-    PendingGame game;
-    while (reader.hasMoreInput()) {
-        const std::string line = reader.readLine();
-        if (line.empty()) continue;
-        if (line.starts_with('[')) {
-            parsePgnTag(line, game);
-            continue;
-        }
-        if (game.movetext.size() + line.size() > longestLine) {
-            return {path + " has a game longer than " + toString(longestLine) + " bytes"};
-        }
-        game.movetext.append(line).append(" ");
-        if (endsGame(line)) receiveGame(finishGame(std::exchange(game, {}), reportFault));
-    }
-    return reader.problem();
-}
-
 } // namespace
 
 std::optional<std::string> GameRecord::parseMovetext(std::string_view movetext) {
@@ -127,9 +105,27 @@ std::optional<std::string> GameRecord::parseMovetext(std::string_view movetext) 
     return std::nullopt;
 }
 
+// A game is held to the length of a line, so that a file without results cannot use up memory.
 bool readPgnFile(const std::string& path, const GameReceiver& receiveGame, FileProblem& problem,
                  const PgnFaultReport& reportFault) {
-    problem = parsePgnFile(path, receiveGame, reportFault);
+    BufferedReader reader;
+    reader.open(path);
+    PendingGame game;
+    while (reader.hasMoreInput()) {
+        const std::string line = reader.readLine();
+        if (line.empty()) continue;
+        if (line.starts_with('[')) {
+            parsePgnTag(line, game);
+            continue;
+        }
+        if (game.movetext.size() + line.size() > longestLine) {
+            problem = {path + " has a game longer than " + toString(longestLine) + " bytes"};
+            return false;
+        }
+        game.movetext.append(line).append(" ");
+        if (endsGame(line)) receiveGame(finishGame(std::exchange(game, {}), reportFault));
+    }
+    problem = reader.problem();
     return !problem;
 }
 
