@@ -2,7 +2,6 @@
 // a depth as arguments, it makes just that one search, which suits a profiler.
 
 #include "notation/coordinates.h"
-#include "pgn/game_record.h"
 #include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/signature.h"
@@ -131,17 +130,8 @@ void measureLongPosition() {
 }
 
 void measureBookBuilding(int games) {
-    RandomGenerator generator(1);
-    std::string pgn;
-    GameRecord game;
-    game.result = unfinishedResult;
-    for (int i = 0; i < games; ++i) {
-        game.moves = randomGame(generator, 80);
-        pgn += game.toPgn();
-    }
-
     UciEngine engine;
-    engine.directory.write("many.pgn", pgn);
+    engine.directory.write("many.pgn", randomGamesPgn(games, 80));
     const double startUpPeak = engine.status("VmHWM") * 1024.0;
     const auto build = [&] {
         if (!engine.ask("createbook many.pgn many.book 20").ends_with("Done.\n")) {

@@ -1,10 +1,8 @@
 // Files that the engine is given by name.
 
-#include "pgn/game_record.h"
 #include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/matchers.h"
-#include "util/random.h"
 #include "util/text.h"
 
 #include <filesystem>
@@ -54,19 +52,6 @@ TEST(NamedFiles, AFileWithoutLineEndsIsRefusedWithinItsFirstMegabytes) {
     EXPECT_EQ(exitCode, 0);
 }
 
-// Random games, for files that hold many positions.
-std::string randomGames(int count, int plies) {
-    RandomGenerator generator(1);
-    GameRecord game;
-    game.result = unfinishedResult;
-    std::string pgn;
-    for (int i = 0; i < count; ++i) {
-        game.moves = randomGame(generator, plies);
-        pgn += game.toPgn();
-    }
-    return pgn;
-}
-
 std::string repeated(const std::string& text, int times) {
     std::string copies;
     for (int i = 0; i < times; ++i) copies += text;
@@ -75,7 +60,7 @@ std::string repeated(const std::string& text, int times) {
 
 // The builder keeps what the book keeps, so more copies of the same games take no more memory.
 TEST(NamedFiles, ABookOfTheSameGamesOverAgainTakesNoMoreMemory) {
-    const std::string games = randomGames(10'000, 80);
+    const std::string games = randomGamesPgn(10'000, 80);
     const auto memoryOfBuild = [&](int copies) {
         XboardEngine engine("TRANSSIZE=1");
         engine.directory.write("games.pgn", repeated(games, copies));
@@ -95,7 +80,7 @@ TEST(NamedFiles, MemoryThatRunsOutLeavesTheGamesAndTheBook) {
     const EngineDirectory directory("TRANSSIZE=1");
     directory.write("one.pgn", "1. e4 e5 1-0\n");
     directory.write("many.pgn", repeated("1. e4 e5 1-0\n", 200'000));
-    directory.write("random.pgn", randomGames(24'000, 80));
+    directory.write("random.pgn", randomGamesPgn(24'000, 80));
     const std::string book = directory.read("torva.book");
     directory.write("commands", "xboard\nload one.pgn\nload many.pgn\n"
                                 "createbook random.pgn torva.book 80\ntofen\nquit\n");

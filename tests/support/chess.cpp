@@ -2,6 +2,7 @@
 
 #include "notation/coordinates.h"
 #include "notation/san.h"
+#include "pgn/game_record.h"
 #include "util/text.h"
 
 #include <stdexcept>
@@ -46,6 +47,18 @@ std::vector<Move> randomGame(RandomGenerator& generator, int plies) {
         board.makeMove(game.back());
     }
     return game;
+}
+
+std::string randomGamesPgn(int count, int plies) {
+    RandomGenerator generator(1);
+    GameRecord game;
+    game.result = unfinishedResult;
+    std::string pgn;
+    for (int i = 0; i < count; ++i) {
+        game.moves = randomGame(generator, plies);
+        pgn += game.toPgn();
+    }
+    return pgn;
 }
 
 std::string coordinateList(const std::vector<Move>& moves) {

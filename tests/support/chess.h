@@ -4,6 +4,7 @@
 #include "util/random.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ Board boardAfter(std::string_view line, Board board = Board::initialPosition());
 
 // Random legal moves from the start position; fewer if the game ends.
 std::vector<Move> randomGame(RandomGenerator& generator, int plies);
+
+// A PGN file of random games, unfinished, the same for the same figures.
+std::string randomGamesPgn(int count, int plies);
 
 // The moves of a game from the start position, each behind a blank.
 std::string coordinateList(const std::vector<Move>& moves);
