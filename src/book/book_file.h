@@ -5,8 +5,10 @@
 #include "book/book_position.h"
 #include "platform/files.h"
 
+#include <functional>
 #include <istream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,24 @@ private:
     FileReplacement file;
     std::string pending;
 };
+
+// Fills the buffer as far as the bytes go, and gives the number of bytes: 0 at their end.
+using ByteSource = std::function<std::size_t(std::span<char> buffer)>;
+
+// A position as the file gives it, before its moves.
+struct BookRecord {
+    Key key = 0;
+    std::int32_t moveCount = 0; // Below 0 only in a damaged file, which means none.
+    std::int32_t visits = 0;
+};
+
+enum class BookFault { Empty, NotABook, CutShort };
+
+// Hands over the records in the order of the file, each followed by its moves; the moves are
+// skipped where there is no receiver for them. Nothing if the book was read whole.
+std::optional<BookFault> readBook(const ByteSource& source,
+                                  const std::function<void(const BookRecord&)>& receiveRecord,
+                                  const std::function<void(BookMove)>& receiveMove = {});
 
 // Nothing if the input is no book, or ends before the book does.
 std::optional<BookMap> decodeBook(std::istream& input);

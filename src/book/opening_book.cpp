@@ -1,72 +1,124 @@
 #include "book/opening_book.h"
 
-#include "book/book_file.h"
 #include "util/random.h"
+#include "util/text.h"
 
 #include <algorithm>
-#include <array>
-#include <istream>
-#include <streambuf>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <numeric>
 
 namespace torva {
 namespace {
 
-// Lets the book be decoded as it is read, and keeps what it takes to tell why it is no book.
-class FileStreamBuffer : public std::streambuf {
-public:
-    explicit FileStreamBuffer(InputFile& file) : file(file) {}
+ByteSource sourceOf(InputFile& file) {
+    return [&file](std::span<char> buffer) { return file.read(buffer); };
+}
 
-    std::size_t bytesRead() const { return total; }
-    std::string_view firstBytes() const { return {first.data(), std::min(total, first.size())}; }
-
-private:
-    int_type underflow() override {
-        const std::size_t count = file.read(buffer);
-        if (total < first.size()) {
-            std::copy_n(buffer.begin(), std::min(count, first.size() - total),
-                        first.begin() + total);
-        }
-        total += count;
-        setg(buffer.data(), buffer.data(), buffer.data() + count);
-        return count == 0 ? traits_type::eof() : traits_type::to_int_type(buffer.front());
+std::string whyNoBook(const std::string& path, BookFault fault) {
+    switch (fault) {
+    case BookFault::Empty: return path + " is empty";
+    case BookFault::NotABook: return path + " is not a book";
+    case BookFault::CutShort: break;
     }
-
-    InputFile& file;
-    std::array<char, 16384> buffer{};
-    std::array<char, bookMagicSize> first{};
-    std::size_t total = 0;
-};
-
-std::string whyNoBook(const std::string& path, const FileStreamBuffer& read) {
-    if (read.bytesRead() == 0) return path + " is empty";
-    if (!beginsAsBook(read.firstBytes())) return path + " is not a book";
     return path + " ends before its book does";
 }
+
+// Where a position's moves begin is kept in 32 bits, which a book of several thousand million
+// moves would outgrow.
+constexpr std::size_t largestCount = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
 bool OpeningBook::load(const std::string& path, FileProblem& problem) {
-    positions.clear();
+    // Assigned anew, which lets go of the memory too: a vector that is cleared keeps it.
+    *this = OpeningBook();
+    // The file is read twice: first to count what it holds, and then to keep just that.
     InputFile file(path);
-    FileStreamBuffer streamBuffer(file);
-    std::istream input(&streamBuffer);
-    auto loaded = decodeBook(input);
-    problem = file.problem();
-    if (problem) return false;
-    if (!loaded) {
-        problem = {whyNoBook(path, streamBuffer)};
+    std::size_t positionCount = 0;
+    std::size_t moveCount = 0;
+    std::optional<BookFault> fault = readBook(sourceOf(file), [&](const BookRecord& record) {
+        ++positionCount;
+        moveCount += static_cast<std::size_t>(std::max(record.moveCount, 0));
+    });
+    if (!fault && (positionCount > largestCount || moveCount > largestCount)) {
+        problem = {path + " holds too many moves to be loaded"};
         return false;
     }
-    positions = std::move(*loaded);
-    return true;
+    try {
+        if (!fault && file.rewind()) {
+            positions.reserve(positionCount);
+            moves.reserve(moveCount);
+            fault = read(file);
+        }
+    } catch (const std::bad_alloc&) {
+        // Let go before the words are made, which take memory too.
+        *this = OpeningBook();
+        problem = {"memory ran out for the " + toString(positionCount) + " positions of " + path};
+        return false;
+    }
+    problem = file.problem();
+    if (!problem && fault) problem = {whyNoBook(path, *fault)};
+    if (!problem) return true;
+    *this = OpeningBook();
+    return false;
+}
+
+std::optional<BookFault> OpeningBook::read(InputFile& file) {
+    bool inOrder = true;
+    const auto fault = readBook(
+        sourceOf(file),
+        [&](const BookRecord& record) {
+            inOrder = inOrder && (positions.empty() || positions.back().key < record.key);
+            positions.push_back(
+                {record.key, static_cast<std::uint32_t>(moves.size()), record.visits});
+        },
+        [&](BookMove entry) { moves.push_back(entry); });
+    if (!fault && !inOrder) putInOrder();
+    return fault;
+}
+
+// The builder writes each key once and in order, but a book from elsewhere may not: a key that
+// comes twice collects the moves of every record, in the order of the file, and the visits of the
+// last.
+void OpeningBook::putInOrder() {
+    std::vector<std::uint32_t> order(positions.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {},
+                             [&](std::uint32_t record) { return positions[record].key; });
+
+    std::vector<Position> merged;
+    std::vector<BookMove> mergedMoves;
+    merged.reserve(positions.size());
+    mergedMoves.reserve(moves.size());
+    for (const std::uint32_t record : order) {
+        const Key key = positions[record].key;
+        if (merged.empty() || merged.back().key != key) {
+            merged.push_back({key, static_cast<std::uint32_t>(mergedMoves.size()), 0});
+        }
+        merged.back().visits = positions[record].visits;
+        std::ranges::copy(movesOf(record), std::back_inserter(mergedMoves));
+    }
+    positions = std::move(merged);
+    moves = std::move(mergedMoves);
+}
+
+std::span<const BookMove> OpeningBook::movesOf(std::size_t position) const {
+    const std::size_t end =
+        position + 1 < positions.size() ? positions[position + 1].firstMove : moves.size();
+    return std::span(moves).subspan(positions[position].firstMove,
+                                    end - positions[position].firstMove);
 }
 
 std::optional<BookPosition> OpeningBook::findPosition(const Board& board) const {
-    const auto found = positions.find(board.zobristKey);
-    if (found == positions.end()) return std::nullopt;
+    const auto found = std::ranges::lower_bound(positions, board.zobristKey, {}, &Position::key);
+    if (found == positions.end() || found->key != board.zobristKey) return std::nullopt;
 
-    BookPosition position = found->second;
-    std::erase_if(position.moves, [&](BookMove entry) { return !board.isLegal(entry.move); });
+    BookPosition position{{}, found->visits};
+    for (const BookMove entry : movesOf(static_cast<std::size_t>(found - positions.begin()))) {
+        if (board.isLegal(entry.move)) position.moves.push_back(entry);
+    }
     return position;
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "book/book_file.h"
 #include "book/book_position.h"
 #include "platform/files.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace torva {
 
+// A book as its file holds it, and in less memory than the file: the positions in ascending order
+// of their keys, each with where its moves begin in one array of all the moves.
 class OpeningBook {
 public:
-    // Replaces the book by the file's. On false the book is empty, and the problem says why.
+    // Replaces the book by the file's. On false the book is empty, and the problem says why; memory
+    // that runs out is such a problem too.
     bool load(const std::string& path, FileProblem& problem);
 
     std::size_t size() const { return positions.size(); }
@@ -23,7 +29,18 @@ public:
     Move pickMove(const Board& board, std::uint32_t seed) const;
 
 private:
-    BookMap positions;
+    struct Position {
+        Key key;
+        std::uint32_t firstMove; // Its moves run up to the next position's first.
+        std::int32_t visits;
+    };
+
+    std::optional<BookFault> read(InputFile& file);
+    void putInOrder();
+    std::span<const BookMove> movesOf(std::size_t position) const;
+
+    std::vector<Position> positions;
+    std::vector<BookMove> moves;
 };
 
 } // namespace torva

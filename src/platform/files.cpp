@@ -100,6 +100,11 @@ std::size_t InputFile::read(std::span<char> buffer) {
     return fault ? 0 : filled;
 }
 
+bool InputFile::rewind() {
+    if (isOpen() && !fault && lseek(file.get(), 0, SEEK_SET) != 0) fault = cannot("read", path);
+    return isOpen() && !fault;
+}
+
 FileReplacement::FileReplacement(const std::string& path) : path(path) {
     // Renaming onto a link or a device would replace the link or the device itself.
     std::error_code error;

@@ -47,6 +47,9 @@ public:
     // file, and once there is a problem.
     std::size_t read(std::span<char> buffer);
 
+    // Goes back to the start of the file, to read it again. False once there is a problem.
+    bool rewind();
+
     const FileProblem& problem() const { return fault; }
 
 private:

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <malloc.h>
+
 namespace torva {
 namespace {
 
@@ -185,6 +187,48 @@ TEST_F(Book, AKeyThatComesTwiceCollectsItsMoves) {
                         "00000000 0100000000000000 01000000 09000000 0C1C0000 03000000 FFFFFFFF")),
         (BookMap{{1, {{{move("e4"), 2}, {move("e4"), 3}}, 9}}}));
 }
+
+// The records of a book file, without its magic number and its end marker.
+std::string recordsOf(const BookMap& positions) {
+    const std::string bytes = encodeBook(positions);
+    return bytes.substr(bookMagicSize, bytes.size() - 2 * bookMagicSize);
+}
+
+TEST_F(Book, RecordsOutOfOrderOrTwiceAreLookedUpAsTheFileGivesThem) {
+    const Board afterE4 = boardAfter("e4");
+    directory.write("book",
+                    emptyBook.substr(0, bookMagicSize) +
+                        recordsOf({{start.zobristKey, {{{move("e4"), 2}}, 5}}}) +
+                        recordsOf({{afterE4.zobristKey, {{{moveFrom("e5", afterE4), 1}}, 1}}}) +
+                        recordsOf({{start.zobristKey, {{{move("d4"), 3}}, 9}}}) +
+                        emptyBook.substr(bookMagicSize));
+    ASSERT_TRUE(book.load(directory.path("book"), problem));
+    EXPECT_EQ(book.size(), 2);
+    EXPECT_EQ(book.findPosition(start), (BookPosition{{{move("e4"), 2}, {move("d4"), 3}}, 9}));
+    EXPECT_EQ(book.findPosition(afterE4), (BookPosition{{{moveFrom("e5", afterE4), 1}}, 1}));
+    EXPECT_FALSE(book.findPosition(boardAfter("d4")));
+}
+
+#ifndef TORVA_SANITIZED // The sanitizers keep their own account of the heap.
+// What the heap holds, in bytes.
+std::size_t heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// A tree of positions took seven times the file; held flat, a book takes less than its file.
+TEST_F(Book, TakesLessMemoryThanItsFile) {
+    directory.write("pgn", randomGamesPgn(1000, 80));
+    build("pgn", 8);
+    const std::size_t fileSize = directory.read("book").size();
+
+    const std::size_t before = heapInUse();
+    ASSERT_TRUE(book.load(directory.path("book"), problem));
+    const std::size_t held = heapInUse() - before;
+    EXPECT_GT(book.size(), 3000);
+    EXPECT_LE(held, fileSize);
+}
+#endif
 
 TEST_F(Book, TheHighestDrawWinsAndTheFirstWinsATie) {
     // Seeded with 125, the generator draws 446, 7782 and 26035.

@@ -1,11 +1,13 @@
 // Files that the engine is given by name.
 
+#include "notation/coordinates.h"
 #include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/matchers.h"
 #include "util/text.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace torva {
 namespace {
@@ -96,6 +98,44 @@ TEST(NamedFiles, MemoryThatRunsOutLeavesTheGamesAndTheBook) {
     EXPECT_THAT(output, HasSubstr(Board::initialPosition().toFen()));
     EXPECT_EQ(directory.read("torva.book"), book);
     EXPECT_EQ(exitCode, 0);
+}
+
+// Millions of positions at no cost of disk: the holes of a sparse file read as records of key 0,
+// without moves.
+void writeHollowBook(const std::string& path, std::uintmax_t records) {
+    std::ofstream(path) << std::string("\x00\xEF\xCC\xBA", 4);
+    std::filesystem::resize_file(path, 4 + 20 * records);
+    std::ofstream(path, std::ios::app) << std::string(4, '\xFF');
+}
+
+TEST(NamedFiles, MemoryThatRunsOutWhileABookLoadsTurnsTheBookOffAndLeavesTheGame) {
+    const int startUp = XboardEngine("TRANSSIZE=1").status("VmPeak");
+    const EngineDirectory directory("TRANSSIZE=1 BOOK=hollow.book");
+    constexpr std::uintmax_t records = 1 << 24;
+    writeHollowBook(directory.path("hollow.book"), records);
+    const std::string failure = "PLAYER: Error: memory ran out for the " + toString(records) +
+                                " positions of " + directory.path("hollow.book") +
+                                "\nPLAYER: Error loading book file. Opening Book Off.\n";
+    Process engine("ulimit -v " + toString(startUp + 32 * 1024) + "; " + boundedEngineCommand,
+                   directory.path());
+
+    const Board afterE4 = boardAfter("e4");
+    const auto answerIsLegal = [&] {
+        const std::string answer = tokenize(engine.readAfter("bestmove ")).at(0);
+        return afterE4.isLegal(parseCoordinateMove(answer, afterE4));
+    };
+
+    engine.send("uci\nposition startpos moves e2e4\nisready");
+    const std::string startUpAndReady = engine.readThrough("readyok\n");
+    EXPECT_EQ(occurrences(startUpAndReady, failure), 2);
+    EXPECT_THAT(startUpAndReady, HasSubstr("*** Opening Book Positions: 0\n"));
+    engine.send("go wtime 1000 btime 1000");
+    EXPECT_TRUE(answerIsLegal());
+
+    engine.send("setoption name BookFile value hollow.book\nisready");
+    EXPECT_THAT(engine.readThrough("readyok\n"), EndsWith(failure + "readyok\n"));
+    engine.send("go wtime 1000 btime 1000");
+    EXPECT_TRUE(answerIsLegal());
 }
 #endif
 
