@@ -87,7 +87,15 @@ void Engine::initialize() {
     if (!tables.allocate(settings)) abortStartUp("Not Enough Memory for the Hash Tables");
     for (Controller* controller : {winboard.get(), uci.get()}) {
         controller->getPlayer().configure(settings);
-        controller->loadBook(settings.bookFile);
+    }
+    // Both players read the same file, so they share one copy of its book.
+    FileProblem bookProblem;
+    winboard->getPlayer().loadBook(absolutePath(settings.bookFile), bookProblem);
+    uci->getPlayer().shareBook(winboard->getPlayer());
+    if (bookProblem) {
+        // Once for each player, as a later load tells it for the one that it is for.
+        Controller::reportBookProblem(bookProblem);
+        Controller::reportBookProblem(bookProblem);
     }
 
     const bool useUci = configuredText(store, Setting::Controller) == "uci";

@@ -11,9 +11,13 @@ namespace torva {
 void Controller::loadBook(const std::string& path) {
     // Named from the root, since the folder that the engine runs in is often a GUI's choice.
     if (FileProblem problem; !getPlayer().loadBook(absolutePath(path), problem)) {
-        writeStdout("PLAYER: Error: " + printable(problem.text) + "\n" +
-                    "PLAYER: Error loading book file. Opening Book Off.\n");
+        reportBookProblem(problem);
     }
+}
+
+void Controller::reportBookProblem(const FileProblem& problem) {
+    writeStdout("PLAYER: Error: " + printable(problem.text) + "\n" +
+                "PLAYER: Error loading book file. Opening Book Off.\n");
 }
 
 void Controller::handleQuit() {

@@ -42,6 +42,9 @@ public:
     // The player's; a file that is no book is reported, and leaves the book empty.
     void loadBook(const std::string& path);
 
+    // Says why a player is left without a book.
+    static void reportBookProblem(const FileProblem& problem);
+
     // Ends the process at once, in whatever state a search is.
     [[noreturn]] static void handleQuit();
 

@@ -12,7 +12,10 @@ void Player::configure(const EngineSettings& configuration) {
 
 // An empty book gives no move, so the switch can stay as it is for a later load that succeeds.
 bool Player::loadBook(const std::string& path, FileProblem& problem) {
-    return openingBook.load(path, problem);
+    // The old book is let go first, so that the two are never held at once.
+    auto book = std::make_shared<OpeningBook>();
+    openingBook = book;
+    return book->load(path, problem);
 }
 
 bool Player::setOption(Setting setting, int value) {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace torva {
@@ -40,13 +41,17 @@ public:
     // A file that is no book leaves the book empty; false, and the problem then says why.
     bool loadBook(const std::string& path, FileProblem& problem);
 
+    // Takes the other's book, without a copy of its own: a later load replaces it for this player
+    // alone.
+    void shareBook(const Player& other) { openingBook = other.openingBook; }
+
     // At any time, but a table's size only between searches (player.cpp).
 
     // A new size leaves its table empty. False, and no change, if the memory cannot be had.
     bool setOption(Setting setting, int value);
 
     int option(Setting setting) const { return settings[setting]; }
-    const OpeningBook& book() const { return openingBook; }
+    const OpeningBook& book() const { return *openingBook; }
 
     // Searching (think.cpp).
 
@@ -149,7 +154,7 @@ private:
 
     SharedTables& sharedTables;
     Settings settings;
-    OpeningBook openingBook;
+    std::shared_ptr<const OpeningBook> openingBook = std::make_shared<const OpeningBook>();
 
     // The search's own: no other thread touches these while it runs.
     Evaluator evaluator;

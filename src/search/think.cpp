@@ -28,12 +28,12 @@ SearchResult Player::think(const Board& board, int depthLimit) {
 
 Move Player::pickBookMove(const Board& board) {
     if (!settings[Setting::UseBook]) return noMove;
-    const Move move = openingBook.pickMove(board, static_cast<std::uint32_t>(calendarSeconds()));
+    const Move move = openingBook->pickMove(board, static_cast<std::uint32_t>(calendarSeconds()));
     if (DisplayManager* style = display(); move && style) {
         // Nothing is searched, so the position's own evaluation is the only score there is.
         const Score score = displayedScore(evaluator.evaluate(board, infiniteScore));
         style->printBookMove(board, move, score,
-                             openingBook.findPosition(board)->formatCandidates(board));
+                             openingBook->findPosition(board)->formatCandidates(board));
     }
     return move;
 }

@@ -1,5 +1,7 @@
+#include "book/book_file.h"
 #include "support/chess.h"
 #include "support/matchers.h"
+#include "support/scratch_directory.h"
 #include "support/signature.h"
 
 #include <thread>
@@ -150,6 +152,23 @@ TEST_F(Search, AStoredMoveOfAnotherPositionIsNeverPlayed) {
         TranspositionEntry{.key = start.zobristKey, .move = Move(3, 59, Rook)});
     EXPECT_TRUE(start.isLegal(search(start, 1).move));
     EXPECT_EQ(player->progress().nodes, 23);
+}
+
+// The engine's two players read one book at start-up, and a later load is for one of them alone.
+TEST_F(Search, ASharedBookStaysWithThePlayerThatLoadsNoOther) {
+    const ScratchDirectory directory;
+    const BookPosition position{{{moveFrom("e4", start), 1}}, 1};
+    const std::string book = directory.write("book", encodeBook({{start.zobristKey, position}}));
+    const std::string emptyBook = directory.write("empty", encodeBook({}));
+    const auto other = freshPlayer(tables);
+    FileProblem problem;
+
+    ASSERT_TRUE(player->loadBook(book, problem));
+    other->shareBook(*player);
+    EXPECT_EQ(&other->book(), &player->book());
+    ASSERT_TRUE(other->loadBook(emptyBook, problem));
+    EXPECT_EQ(other->book().size(), 0);
+    EXPECT_EQ(player->book().findPosition(start), position);
 }
 
 } // namespace
