@@ -71,7 +71,7 @@ void PositionTally::drain(
     const std::function<void(Key key, const BookPosition& position)>& receive) {
     // Record numbers are not needed once the index has gone, so the records can move: each block
     // is put in order, and the blocks are merged, which takes no memory of its own.
-    index = {};
+    index = std::vector<RecordNumber>();
     std::vector<std::span<const PositionRecord>> blocks;
     for (std::vector<PositionRecord>& block : positions.allBlocks()) {
         std::ranges::sort(block, {}, &PositionRecord::key);
