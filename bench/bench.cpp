@@ -1,6 +1,7 @@
 // Measures the engine's speed. With a position (the number of one of the signature's, or a FEN) and
 // a depth as arguments, it makes just that one search, which suits a profiler.
 
+#include "book/book_file.h"
 #include "notation/coordinates.h"
 #include "support/chess.h"
 #include "support/engine_process.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -74,9 +76,9 @@ void measureInstructions() {
            "instructions");
 }
 
-void measureStartUp() {
-    const EngineDirectory directory;
-    const double seconds = medianOf(21, [&] {
+double secondsToUciok(const std::string& overrides = "") {
+    const EngineDirectory directory(overrides);
+    return medianOf(21, [&] {
         std::optional<Process> engine;
         return secondsFor([&] {
             engine.emplace(engineCommand, directory.path());
@@ -84,7 +86,10 @@ void measureStartUp() {
             engine->readThrough("uciok");
         });
     });
-    report("start to uciok", seconds * 1000, "ms");
+}
+
+void measureStartUp() {
+    report("start to uciok", secondsToUciok() * 1000, "ms");
 }
 
 void measureMemory() {
@@ -129,7 +134,7 @@ void measureLongPosition() {
     report("position with 600 plies to readyok", seconds * 1000, "ms");
 }
 
-void measureBookBuilding(int games) {
+void measureBook(int games) {
     UciEngine engine;
     engine.directory.write("many.pgn", randomGamesPgn(games, 80));
     const double startUpPeak = engine.status("VmHWM") * 1024.0;
@@ -147,6 +152,21 @@ void measureBookBuilding(int games) {
            (engine.status("VmHWM") * 1024.0 - startUpPeak) / bytesPerMegabyte, "MB");
     report("  pgn-extract reading the same file", medianOf(3, [&] { return secondsFor(extract); }),
            "s");
+
+    // Then loaded at start-up, once for both players.
+    const auto peakOfStartUp = [&](const std::string& book) {
+        EngineProcess started("BOOK=" + engine.directory.path(book));
+        started.send("uci");
+        started.readThrough("uciok");
+        return started.status("VmHWM") * 1024.0;
+    };
+    engine.directory.write("empty.book", encodeBook({}));
+    const std::string book = engine.directory.path("many.book");
+    report("  the book's file",
+           static_cast<double>(std::filesystem::file_size(book)) / bytesPerMegabyte, "MB");
+    report("  start to uciok with it", secondsToUciok("BOOK=" + book) * 1000, "ms");
+    report("  peak memory of that start, beyond an empty book's",
+           (peakOfStartUp("many.book") - peakOfStartUp("empty.book")) / bytesPerMegabyte, "MB");
 }
 
 void runAll() {
@@ -156,7 +176,7 @@ void runAll() {
     measureMemory();
     for (const int hashMegabytes : {64, 1024}) measureStopLatency(hashMegabytes);
     measureLongPosition();
-    for (const int games : {10'000, 100'000}) measureBookBuilding(games);
+    for (const int games : {10'000, 100'000}) measureBook(games);
 }
 
 struct SingleSearch {
