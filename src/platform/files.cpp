@@ -32,12 +32,11 @@ FileProblem linkToNothing(const std::string& path, const fs::path& link) {
 }
 
 // What the last system call reported. A link to nothing says so, since the link itself is there.
-FileProblem cannot(const char* action, const std::string& path) {
+FileProblem cannot(const char* action, const std::string& path, FileUse use) {
     const int error = errno;
     std::error_code ignored;
     if (error == ENOENT && fs::is_symlink(path, ignored)) return linkToNothing(path, path);
-    return {std::string("cannot ") + action + " " + path + ": " +
-                std::generic_category().message(error),
+    return {std::string("cannot ") + action + " " + path + ": " + describeFileError(error, use),
             error == ENOENT};
 }
 
@@ -46,13 +45,17 @@ FileProblem cannot(const char* action, const std::string& path) {
 // well: a pipe without a reader refuses a writer with a baffling error.
 Descriptor openRegularFile(const std::string& path, int flags, FileProblem& problem) {
     struct stat facts {};
-    if (stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+    const bool exists = stat(path.c_str(), &facts) == 0;
+    if (exists && !S_ISREG(facts.st_mode)) {
         problem = notRegular(path, facts.st_mode);
         return Descriptor(-1);
     }
+    const FileUse use = (flags & O_CREAT) == 0 ? FileUse::Reading
+                        : exists               ? FileUse::Writing
+                                               : FileUse::Creating;
     Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (file.get() < 0 || fstat(file.get(), &facts) != 0) {
-        problem = cannot("open", path);
+        problem = cannot("open", path, use);
     } else if (!S_ISREG(facts.st_mode)) {
         problem = notRegular(path, facts.st_mode);
     } else {
@@ -82,6 +85,22 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 } // namespace
 
+std::string describeFileError(int error, FileUse use) {
+    switch (error) {
+    case ENOENT: return use == FileUse::Creating ? "its folder does not exist" : "does not exist";
+    case EACCES:
+        switch (use) {
+        case FileUse::Reading: return "may not be read";
+        case FileUse::Writing: return "may not be written";
+        case FileUse::Creating: break;
+        }
+        return "its folder may not be written";
+    case ESPIPE: return "does not allow seeking";
+    case ETIMEDOUT: return "its server did not answer";
+    default: return std::generic_category().message(error);
+    }
+}
+
 Descriptor::~Descriptor() {
     if (descriptor >= 0) close(descriptor);
 }
@@ -95,13 +114,14 @@ std::size_t InputFile::read(std::span<char> buffer) {
         const ssize_t count = ::read(file.get(), buffer.data() + filled, buffer.size() - filled);
         if (count == 0) break;
         if (count > 0) filled += static_cast<std::size_t>(count);
-        if (count < 0 && errno != EINTR) fault = cannot("read", path);
+        if (count < 0 && errno != EINTR) fault = cannot("read", path, FileUse::Reading);
     }
     return fault ? 0 : filled;
 }
 
 bool InputFile::rewind() {
-    if (isOpen() && !fault && lseek(file.get(), 0, SEEK_SET) != 0) fault = cannot("read", path);
+    if (isOpen() && !fault && lseek(file.get(), 0, SEEK_SET) != 0)
+        fault = cannot("read", path, FileUse::Reading);
     return isOpen() && !fault;
 }
 
@@ -110,7 +130,8 @@ FileReplacement::FileReplacement(const std::string& path) : path(path) {
     std::error_code error;
     target = fs::weakly_canonical(path, error).string();
     if (error) {
-        fault = {"cannot write " + path + ": " + error.message()};
+        fault = {"cannot write " + path + ": " +
+                 describeFileError(error.value(), FileUse::Writing)};
         return;
     }
     // With every link that leads somewhere followed, a link that is left leads nowhere.
@@ -128,7 +149,7 @@ FileReplacement::FileReplacement(const std::string& path) : path(path) {
     draft = target + ".new" + std::to_string(getpid());
     file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.get() < 0) {
-        fault = cannot("create", path);
+        fault = cannot("create", path, FileUse::Creating);
         draft.clear();
     } else if (exists) {
         fchmod(file.get(), facts.st_mode & 07777);
@@ -143,7 +164,7 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::write(std::string_view bytes) {
     if (fault) return false;
-    if (!writeAll(file.get(), bytes)) fault = cannot("write", path);
+    if (!writeAll(file.get(), bytes)) fault = cannot("write", path, FileUse::Writing);
     return !fault;
 }
 
@@ -151,9 +172,9 @@ bool FileReplacement::commit() {
     if (fault) return false;
     // Synced first: a full disk may show only when the cached bytes go out.
     if (fsync(file.get()) != 0) {
-        fault = cannot("write", path);
+        fault = cannot("write", path, FileUse::Writing);
     } else if (std::rename(draft.c_str(), target.c_str()) != 0) {
-        fault = cannot("replace", path);
+        fault = cannot("replace", path, FileUse::Creating);
     } else {
         committed = true;
     }
@@ -175,13 +196,13 @@ bool appendToFile(const std::string& path, std::string_view text, FileProblem& p
     // Locked, so that another engine with the same log cannot add its game in front of a cut.
     struct stat facts {};
     if (flock(file.get(), LOCK_EX) != 0 || fstat(file.get(), &facts) != 0) {
-        problem = cannot("write", path);
+        problem = cannot("write", path, FileUse::Writing);
         return false;
     }
     // Synced, since a full disk may show only when the cached bytes go out.
     if (writeAll(file.get(), text) && fsync(file.get()) == 0) return true;
 
-    problem = cannot("write", path);
+    problem = cannot("write", path, FileUse::Writing);
     if (ftruncate(file.get(), facts.st_size) != 0) problem.text += ", and a part of the text stays";
     return false;
 }

@@ -17,6 +17,16 @@ struct FileProblem {
     explicit operator bool() const { return !text.empty(); }
 };
 
+// What was being done with a file when the system refused, which the words of the refusal follow.
+// A file that is created, or put in place, is refused by its folder.
+enum class FileUse { Reading, Writing, Creating };
+
+// Why the system refused the file, for its error number. Where the system's words would mislead
+// xboard, the engine has words of its own: xboard takes an engine that says "No such file" or
+// "Permission denied" for one that failed to start, and an error that holds "llegal" or "time"
+// for a refused move, or for an engine that has no "time" command.
+std::string describeFileError(int error, FileUse use);
+
 // An open file's descriptor, closed when it goes out of scope; -1 for none.
 class Descriptor {
 public:

@@ -157,7 +157,7 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
         {".", "book", path(".") + " is a directory, not a regular file"},
         {"pgn", "no/book",
          "cannot create " + path("no/book") +
-             ": No such file or directory\nBOOKMAKE: Error: Cannot write " + path("no/book")},
+             ": its folder does not exist\nBOOKMAKE: Error: Cannot write " + path("no/book")},
         {"pgn", "./pgn", "The book would overwrite " + path("pgn")},
         {"pgn", "cfg", path("cfg") + " is not a book, and is left as it is"},
         {"pgn", "empty", path("empty") + " is not a book, and is left as it is"},

@@ -4,6 +4,7 @@
 #include "support/chess.h"
 #include "support/engine_process.h"
 #include "support/matchers.h"
+#include "support/xboard_reading.h"
 #include "util/text.h"
 
 #include <filesystem>
@@ -32,6 +33,31 @@ TEST(NamedFiles, APipeOrADirectoryIsRefusedAtOnce) {
         EXPECT_EQ(occurrences(output, "BOOKMAKE: Error: " + refusal + "\n"), 2);
         EXPECT_EQ(exitCode, 0);
     }
+}
+
+// Each refusal is a real one: root is held to the modes too.
+TEST(NamedFiles, ARefusedAccessIsToldByWhatWasRefused) {
+    namespace fs = std::filesystem;
+    const EngineDirectory directory("LOGFILE=kept.pgn");
+    directory.write("games.pgn", "1. e4 e5 1-0\n");
+    fs::permissions(directory.write("kept.pgn", ""),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(directory.write("locked.pgn", "1. d4 d5 1-0\n"), fs::perms::none);
+    fs::create_directory(directory.path("kept"));
+    fs::permissions(directory.path("kept"), fs::perms::owner_read | fs::perms::owner_exec);
+    directory.write("commands", "xboard\nnew\nresult 1-0\nload locked.pgn\n"
+                                "createbook games.pgn kept/new.book 4\nquit\n");
+    const auto [exitCode, output] =
+        runCommand(modeBoundEngineCommand() + " <commands", directory.path());
+
+    EXPECT_THAT(output, HasSubstr("\nError: the game is not logged: cannot open kept.pgn: may not "
+                                  "be written\n"));
+    EXPECT_THAT(output, HasSubstr("\nError: cannot open locked.pgn: may not be read\n"
+                                  "Games still loaded: 0\n"));
+    EXPECT_THAT(output, HasSubstr("\nBOOKMAKE: Error: cannot create kept/new.book: its folder may "
+                                  "not be written\nBOOKMAKE: Error: Cannot write kept/new.book\n"));
+    EXPECT_THAT(linesThatXboardMisreads(output), IsEmpty());
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST(NamedFiles, TheNullDeviceIsALogThatKeepsNothing) {

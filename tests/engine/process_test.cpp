@@ -17,7 +17,7 @@ TEST(StartUp, ReportsWhatItHasSetUp) {
     engine.send("quit");
     const std::string bookRefused = "PLAYER: Error: cannot open " +
                                     engine.directory.path("missing") +
-                                    ": No such file or directory\n"
+                                    ": does not exist\n"
                                     "PLAYER: Error loading book file. Opening Book Off.\n";
     EXPECT_EQ(engine.readToEnd(),
               banner + bookRefused + bookRefused +
@@ -62,7 +62,7 @@ TEST(StartUp, NamesTheKeysThatTheConfigurationLacksAndUsesTheirDefaults) {
 TEST(StartUp, FailsWithoutAGoodConfigurationAndSaysWhy) {
     const std::string aborting = "ENGINE: Error: Invalid Configuration File: ABORTING\n";
     const std::pair<std::string, std::string> cases[]{
-        {"", "cannot open CFG: No such file or directory"},
+        {"", "cannot open CFG: does not exist"},
         {"ln -s gone torva.cfg; ", "CFG is a link to gone, which does not exist"},
         {"mkfifo torva.cfg; ", "CFG is a named pipe, not a regular file"},
         {"echo NONSENSE > torva.cfg; ", "line 1 of CFG is not KEY=VALUE"},

@@ -214,7 +214,7 @@ TEST(Uci, PlaysFromANewBookUnlessItIsSwitchedOff) {
         {"odd.pgn", " is not a book"},
         {"empty.book", " is empty"},
         {"short.book", " ends before its book does"},
-        {"gone.book", ": No such file or directory"},
+        {"gone.book", ": does not exist"},
     };
     for (const auto& [file, reason] : refusals) {
         EXPECT_THAT(engine.ask("setoption name BookFile value " + std::string(file)),

@@ -144,7 +144,7 @@ TEST(Console, AFailedLoadSaysWhyAndKeepsTheGamesLoadedBefore) {
     std::filesystem::create_directory(engine.directory.path("folder"));
     EXPECT_THAT(engine.ask("load two.pgn"), StartsWith("Loaded Games: 2\n"));
     const std::pair<std::string, std::string> refusals[]{
-        {"missing", "cannot open missing: No such file or directory"},
+        {"missing", "cannot open missing: does not exist"},
         {"folder", "folder is a directory, not a regular file"},
     };
     for (const auto& [file, refusal] : refusals) {

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 #include "support/matchers.h"
 #include "support/scratch_directory.h"
+#include "support/xboard_reading.h"
+#include "util/text.h"
 
 #include <filesystem>
 
@@ -32,7 +34,7 @@ TEST(Files, OnlyRegularFilesAreReplacedAndARefusalSaysWhy) {
     const std::pair<std::string, std::string> cases[]{
         {"folder", " is a directory, not a regular file"},
         {"dangling", " is a link to gone, which does not exist"},
-        {"missing/file", ": No such file or directory"},
+        {"missing/file", ": its folder does not exist"},
     };
     for (const auto& [name, reason] : cases) {
         FileProblem problem;
@@ -71,7 +73,7 @@ TEST(Files, OnlyARegularFileIsOpened) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, FileProblem> cases[]{
         {file, {}},
-        {missing, {"cannot open " + missing + ": No such file or directory", true}},
+        {missing, {"cannot open " + missing + ": does not exist", true}},
         {link, {link + " is a link to nowhere/gone, which does not exist", true}},
         {folder, {folder + " is a directory, not a regular file"}},
         {fifo, {fifo + " is a named pipe, not a regular file"}},
@@ -94,6 +96,32 @@ TEST(Files, OnlyARegularFileIsOpened) {
     }
     EXPECT_EQ(directory.read("file"), "textmore");
     EXPECT_EQ(directory.read("missing"), "more");
+
+    const std::string inMissingFolder = directory.path("nowhere/file");
+    FileProblem appending;
+    EXPECT_FALSE(appendToFile(inMissingFolder, "more", appending));
+    EXPECT_EQ(appending.text, "cannot open " + inMissingFolder + ": its folder does not exist");
+}
+
+// A reason goes into lines such as these, at start-up and in the middle of a game.
+TEST(Files, NoReasonIsMisreadByXboard) {
+    std::string lines;
+    for (int error = 0; error < 256; ++error) {
+        for (const FileUse use : {FileUse::Reading, FileUse::Writing, FileUse::Creating}) {
+            const std::string reason = describeFileError(error, use);
+            lines += "PLAYER: Error: cannot open torva.book: " + reason + "\n" +
+                     "Error: the game is not logged: cannot write games.pgn: " + reason + "\n";
+        }
+    }
+    EXPECT_THAT(linesThatXboardMisreads(lines), IsEmpty());
+
+    // As the system puts them, some are.
+    const std::string systemWords[]{
+        "PLAYER: Error: cannot open torva.book: No such file or directory",
+        "PLAYER: Error: cannot open torva.book: Permission denied",
+        "Error: the game is not logged: cannot write games.pgn: Illegal seek",
+        "Error: the game is not logged: cannot write games.pgn: Connection timed out"};
+    EXPECT_THAT(linesThatXboardMisreads(join(systemWords, "\n")), ElementsAreArray(systemWords));
 }
 
 // The size limit stands in for a full disk, which it resembles: a write stops part way.

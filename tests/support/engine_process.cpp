@@ -2,12 +2,21 @@
 
 #include "util/text.h"
 
+#include <unistd.h>
+
 namespace torva {
 namespace {
 
 const std::string quietSettings = "SHOWTHINKING=false USEBOOK=false TRANSSIZE=4 EVALCACHESIZE=1 ";
 
 } // namespace
+
+std::string modeBoundEngineCommand() {
+    if (geteuid() != 0) return boundedEngineCommand;
+    constexpr const char* passBy = "-dac_override,-dac_read_search";
+    return std::string("exec timeout 60 setpriv --inh-caps=") + passBy +
+           " --bounding-set=" + passBy + " '" TORVA_ENGINE "'";
+}
 
 EngineDirectory::EngineDirectory(const std::string& overrides) {
     write("torva.book", readFile(TORVA_BOOK));

@@ -12,6 +12,10 @@ inline const std::string engineCommand = "exec '" TORVA_ENGINE "'";
 // For a run that a fault could hold up: it ends after a minute all the same.
 inline const std::string boundedEngineCommand = "exec timeout 60 '" TORVA_ENGINE "'";
 
+// The same, but root is held to the modes of the files as any user is. It keeps its other powers
+// and its own files, and a file that may not be read is then one that it cannot read.
+std::string modeBoundEngineCommand();
+
 // A working directory with the default book and configuration. The lines of the overrides,
 // KEY=VALUE and separated by blanks, take the place of the defaults.
 class EngineDirectory : public ScratchDirectory {
