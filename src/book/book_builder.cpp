@@ -58,7 +58,9 @@ std::vector<std::string> BookBuilder::fileGames(const std::string& pgnPath, int 
         ++gamesRead;
     };
     if (FileProblem problem; !readPgnFile(pgnPath, fileNext, problem, reportFault)) {
-        return {problem.missing ? "Cannot read " + pgnPath : problem.text};
+        if (!problem.missing) return {problem.text};
+        // A file that is not there has long been told by the second line, and still is.
+        return {problem.text, "Cannot read " + pgnPath};
     }
     return {};
 }

@@ -153,7 +153,9 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
     for (const auto& [name, text] : files) directory.write(name, text);
     const auto path = [&](const char* name) { return directory.path(name); };
     const std::array<std::string, 3> cases[]{
-        {"missing", "book", "Cannot read " + path("missing")},
+        {"missing", "book",
+         "cannot open " + path("missing") + ": does not exist\nBOOKMAKE: Error: Cannot read " +
+             path("missing")},
         {".", "book", path(".") + " is a directory, not a regular file"},
         {"pgn", "no/book",
          "cannot create " + path("no/book") +
