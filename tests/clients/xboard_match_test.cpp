@@ -24,5 +24,17 @@ TEST(Clients, XboardRefereesAMatchBetweenBothProtocols) {
     EXPECT_EQ(occurrences(directory.read("copy.pgn"), "[Result "), 2);
 }
 
+// xboard waits without end for an engine that it takes for one that did not start, so the match
+// is cut short before the tests give up on its output, and none of it is left running.
+TEST(Clients, XboardPlaysAnEngineWhoseBookIsMissing) {
+    const EngineDirectory directory("BOOK=none.bin");
+    const auto match = runCommand("timeout 200 '" TORVA_SOURCE_DIR "/scripts/match' '" TORVA_ENGINE
+                                  "' 1 0:02 -autoCallFlag false",
+                                  directory.path());
+    EXPECT_THAT(match.output, Not(HasSubstr("Failed to start")));
+    ASSERT_THAT(match.output, HasSubstr("final score"));
+    EXPECT_EQ(occurrences(directory.read("match.pgn"), "[Result "), 1);
+}
+
 } // namespace
 } // namespace torva

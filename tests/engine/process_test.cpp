@@ -2,7 +2,9 @@
 
 #include "support/engine_process.h"
 #include "support/matchers.h"
+#include "support/xboard_reading.h"
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -56,6 +58,42 @@ TEST(StartUp, NamesTheKeysThatTheConfigurationLacksAndUsesTheirDefaults) {
                       HasSubstr("(Size: 64MB)")));
     engine.send("xboard\nlevel 0 0:01 0\ngo");
     EXPECT_THAT(engine.readAfter("\nmove "), MatchesRegex("[a-hNBRQKO].*"));
+}
+
+// xboard takes an engine for one that did not start if any line says "No such file" or the like,
+// so a bad book must be told in words of the engine's own.
+TEST(StartUp, ABadBookIsToldInLinesThatXboardReadsAsMeant) {
+    namespace fs = std::filesystem;
+    const std::string book = readFile(TORVA_BOOK);
+    const std::array<std::string, 3> cases[]{
+        {"missing", "none.bin", "cannot open BOOK: does not exist"},
+        {"in a missing folder", "nowhere/none.bin", "cannot open BOOK: does not exist"},
+        {"unreadable", "locked.book", "cannot open BOOK: may not be read"},
+        {"a directory", "folder", "BOOK is a directory, not a regular file"},
+        {"empty", "empty.book", "BOOK is empty"},
+        {"not a book", "torva.cfg", "BOOK is not a book"},
+        {"cut short", "short.book", "BOOK ends before its book does"},
+    };
+    for (auto [kind, file, error] : cases) {
+        const EngineDirectory directory("BOOK=" + file);
+        fs::permissions(directory.write("locked.book", book), fs::perms::none);
+        fs::create_directory(directory.path("folder"));
+        directory.write("empty.book", "");
+        directory.write("short.book", book.substr(0, 20));
+
+        Process engine(modeBoundEngineCommand(), directory.path());
+        engine.send("xboard\nprotover 2\nquit");
+        const std::string output = engine.readToEnd();
+        error.replace(error.find("BOOK"), 4, fs::canonical(directory.path()) / file);
+        EXPECT_EQ(occurrences(output, "PLAYER: Error: " + error +
+                                          "\nPLAYER: Error loading book file. Opening Book Off.\n"),
+                  2)
+            << kind << ":\n"
+            << output;
+        EXPECT_THAT(output, HasSubstr("\nfeature done=1\n")) << kind;
+        EXPECT_THAT(linesThatXboardMisreads(output), IsEmpty()) << kind;
+        EXPECT_EQ(engine.wait(), 0) << kind;
+    }
 }
 
 // The last line is the same for every fault; the one before it says what the fault is.
