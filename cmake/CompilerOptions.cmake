@@ -44,7 +44,7 @@ elseif(TORVA_PROFILE)
     set(profileFiles -fprofile-dir=${TORVA_PROFILE_DIR} -fprofile-prefix-path=${PROJECT_BINARY_DIR})
     if(TORVA_PROFILE STREQUAL "record")
         add_compile_options(-fprofile-generate -fprofile-update=prefer-atomic ${profileFiles})
-        # The engine ends by _Exit, and writes its record itself: see exitWithMessage.
+        # The engine ends by _Exit, and writes its record itself: see endProcess.
         add_link_options(-fprofile-generate "LINKER:--undefined=__gcov_dump")
     elseif(TORVA_PROFILE STREQUAL "use")
         # What the record never reached is compiled as if there were none, and so is a function

@@ -14,11 +14,24 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" [[gnu::weak]] void __gcov_dump();
 
+// The address sanitizer's search for memory that nothing points to any more, which it too makes
+// only at a normal exit. Only that build has it. It ends the process with a failure if it finds
+// any, so that a leak fails the tests that run the engine to its end.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" [[gnu::weak]] void __lsan_do_leak_check();
+
 namespace torva {
 namespace {
 
 // What stands in the row of a terminal's cursor. Asking the terminal would eat the user's input.
 enum class CursorRow { Empty, Prompt, Transient };
+
+// No destructors: a search may still be reading the tables that they would free.
+[[noreturn]] void endProcess(int exitCode) {
+    if (__gcov_dump) __gcov_dump();
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    std::_Exit(exitCode);
+}
 
 std::mutex outputLock;
 CursorRow cursorRow = CursorRow::Empty; // Guarded by outputLock.
@@ -39,7 +52,7 @@ void writeAll(std::string_view text) {
         if (written >= 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno == EPIPE || errno == EBADF) {
-            std::_Exit(EXIT_SUCCESS);
+            endProcess(EXIT_SUCCESS);
         } else if (errno == EAGAIN) {
             awaitReady(STDOUT_FILENO, POLLOUT);
         } else if (errno != EINTR) {
@@ -83,9 +96,7 @@ void showTransientRow(std::string_view row) {
 void exitWithMessage(std::string_view text, int exitCode) {
     const std::lock_guard lock(outputLock);
     writeOnFreshRow(text);
-    if (__gcov_dump) __gcov_dump();
-    // No destructors: a search may still be reading the tables that they would free.
-    std::_Exit(exitCode);
+    endProcess(exitCode);
 }
 
 bool awaitStdin() {
