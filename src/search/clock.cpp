@@ -127,9 +127,10 @@ std::optional<TimeControlFault> findTimeControlFault(std::string_view timeContro
     enum Word { Keyword, Moves, Base, Increment };
     const auto words = tokenize(timeControl);
     for (std::size_t word = Moves; word <= Increment && word < words.size(); ++word) {
-        // The sign counts even where the figure reads as 0, as in -0:30.
+        // The sign counts even where the figure reads as 0, as in -0:30, and behind white space,
+        // which the reading skips.
         const auto [whole, seconds] = baseTimeParts(words[word]);
-        if (whole.starts_with('-') || (word == Base && seconds.starts_with('-'))) {
+        if (beginsWithMinus(whole) || (word == Base && beginsWithMinus(seconds))) {
             return TimeControlFault::NegativeFigure;
         }
         if (!(word == Base ? readsAsBaseTime : readsAsFigure)(words[word])) {

@@ -61,6 +61,11 @@ std::optional<int> parseExactDecimal(std::string_view text) {
     return value;
 }
 
+bool beginsWithMinus(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(whiteSpace);
+    return start != std::string_view::npos && text[start] == '-';
+}
+
 std::string printable(std::string_view text) {
     constexpr std::string_view hexDigits = "0123456789abcdef";
     constexpr unsigned char firstPrintable = 0x20;

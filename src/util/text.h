@@ -32,6 +32,9 @@ std::optional<int> parseLeadingDecimal(std::string_view text);
 // there. A number too large for an int gives the nearest int.
 std::optional<int> parseExactDecimal(std::string_view text);
 
+// Whether a minus sign stands where parseDecimal would read one, after any white space: -0 has one.
+bool beginsWithMinus(std::string_view text);
+
 // The text with each control byte written as \xHH, for a message that shows what it was given: a
 // word from outside must not move the cursor or cut the line.
 std::string printable(std::string_view text);

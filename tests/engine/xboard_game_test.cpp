@@ -204,6 +204,12 @@ TEST(XboardClocks, ANegativeTimeControlIsRefusedAndAnOverrunShowsItsSign) {
                   "Error (Negative Figure): level " + figures + "\n");
     }
     EXPECT_EQ(engine.ask("level 0 -5\x1b[2J 0"), "Error (Negative Figure): level 0 -5\\x1b[2J 0\n");
+    // A figure is read past the white space before it, and so is its sign.
+    for (const auto& [figures, shown] :
+         {std::pair{"0 5:\t-30 0", "0 5:\\x09-30 0"}, {"0 5 \f-1", "0 5 \\x0c-1"}}) {
+        EXPECT_EQ(engine.ask(std::string("level ") + figures),
+                  std::string("Error (Negative Figure): level ") + shown + "\n");
+    }
     EXPECT_THAT(engine.ask("clocks"),
                 EndsWith("STATUS: WHITE CLOCK(opp): 05:00 BLACK CLOCK(engine): 05:00\n"));
     EXPECT_THAT(engine.ask("time -300\nclocks"), EndsWith(" BLACK CLOCK(engine): -00:03\n"));
