@@ -46,7 +46,7 @@ sanitize:
 fuzz:
 	@scripts/install-packages engine checks
 	@$(call build,fuzz,all)
-	@scripts/fuzz $(FUZZ_SECONDS)
+	@scripts/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 bench:
 	@scripts/install-packages engine tests bench
