@@ -24,6 +24,10 @@ FileProblem checkBookTarget(const std::string& path) {
     return {};
 }
 
+std::vector<std::string> cannotWrite(const std::string& path, const FileProblem& problem) {
+    return {problem.text, "Cannot write " + path};
+}
+
 } // namespace
 
 std::vector<std::string> BookBuilder::buildBook(const std::string& pgnPath,
@@ -32,15 +36,19 @@ std::vector<std::string> BookBuilder::buildBook(const std::string& pgnPath,
     beginStage(BookStage::LoadingGames);
     if (isSameFile(pgnPath, bookPath)) return {"The book would overwrite " + pgnPath};
     if (const FileProblem problem = checkBookTarget(bookPath)) return {problem.text};
+    // The draft of the book is made before the games are read, which can take long, so that a book
+    // that cannot be written is found at once. Until it is committed, the book is as it was.
+    BookFileWriter writer(bookPath);
+    if (writer.problem()) return cannotWrite(bookPath, writer.problem());
 
     // The positions filed so far are let go before the failure is put in words, which takes memory
-    // too; the book is written last, so it is as it was.
+    // too.
     try {
         if (auto failure = fileGames(pgnPath, plyLimit); !failure.empty()) return failure;
         if (gamesRead == 0) return {"No games in " + pgnPath};
         if (positions.empty()) return {"No moves in the games of " + pgnPath};
         beginStage(BookStage::Committing);
-        return writeBook(bookPath);
+        return writeBook(writer, bookPath);
     } catch (const std::bad_alloc&) {
         positions = {};
         return {memoryRanOut(pgnPath, gamesRead)};
@@ -76,11 +84,10 @@ void BookBuilder::fileGame(GameRecord& game, int plyLimit) {
     }
 }
 
-std::vector<std::string> BookBuilder::writeBook(const std::string& path) {
-    BookFileWriter writer(path);
+std::vector<std::string> BookBuilder::writeBook(BookFileWriter& writer, const std::string& path) {
     positions.drain([&](Key key, const BookPosition& position) { writer.add(key, position); });
     if (writer.finish()) return {};
-    return {writer.problem().text, "Cannot write " + path};
+    return cannotWrite(path, writer.problem());
 }
 
 } // namespace torva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/book_file.h"
 #include "book/position_tally.h"
 #include "pgn/reader.h"
 
@@ -27,7 +28,7 @@ private:
     void beginStage(BookStage stage) const;
     std::vector<std::string> fileGames(const std::string& pgnPath, int plyLimit);
     void fileGame(GameRecord& game, int plyLimit);
-    std::vector<std::string> writeBook(const std::string& path);
+    std::vector<std::string> writeBook(BookFileWriter& writer, const std::string& path);
 
     PositionTally positions;
     std::uint32_t gamesRead = 0;

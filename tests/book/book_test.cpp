@@ -10,6 +10,7 @@
 #include "util/text.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include <malloc.h>
@@ -53,6 +54,12 @@ protected:
     }
 
     Move move(const char* text) const { return moveFrom(text, start); }
+
+    // A draft left behind would be one more.
+    std::size_t fileCount() const {
+        const std::filesystem::directory_iterator files(directory.path());
+        return static_cast<std::size_t>(std::distance(files, {}));
+    }
 
     const Board start = Board::initialPosition();
     ScratchDirectory directory;
@@ -145,6 +152,7 @@ TEST_F(Book, ABuildWithNothingToFileLeavesTheBook) {
         EXPECT_EQ(build("pgn", plies), output);
     }
     EXPECT_EQ(directory.read("book"), smallBook);
+    EXPECT_EQ(fileCount(), 2);
 }
 
 TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
@@ -157,9 +165,6 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
          "cannot open " + path("missing") + ": does not exist\nBOOKMAKE: Error: Cannot read " +
              path("missing")},
         {".", "book", path(".") + " is a directory, not a regular file"},
-        {"pgn", "no/book",
-         "cannot create " + path("no/book") +
-             ": its folder does not exist\nBOOKMAKE: Error: Cannot write " + path("no/book")},
         {"pgn", "./pgn", "The book would overwrite " + path("pgn")},
         {"pgn", "cfg", path("cfg") + " is not a book, and is left as it is"},
         {"pgn", "empty", path("empty") + " is not a book, and is left as it is"},
@@ -169,6 +174,26 @@ TEST_F(Book, AFailedBuildNamesTheFileAndLosesNothing) {
         EXPECT_THAT(build(pgn, 4, target), EndsWith("BOOKMAKE: Error: " + error + "\n"));
     }
     for (const auto& [name, text] : files) EXPECT_EQ(directory.read(name), text) << name;
+    EXPECT_EQ(fileCount(), std::size(files));
+}
+
+// The draft is made before the games are read, which can take long: none of them is read, so none
+// of their faults is told.
+TEST_F(Book, ABookThatCannotBeWrittenIsFoundBeforeTheGames) {
+    directory.write("pgn", "1. e4 e4 *\n");
+    std::filesystem::create_symlink("gone", directory.path("dangling"));
+    const std::pair<const char*, std::string> cases[]{
+        {"no/book", "cannot create " + directory.path("no/book") + ": its folder does not exist"},
+        {"dangling", directory.path("dangling") + " is a link to gone, which does not exist"},
+    };
+    for (const auto& [target, problem] : cases) {
+        const std::string output = build("pgn", 4, target);
+        EXPECT_THAT(output, StartsWith("BOOKMAKE: Loading Game File\nBOOKMAKE: Error: " + problem));
+        EXPECT_THAT(output,
+                    EndsWith("\nBOOKMAKE: Error: Cannot write " + directory.path(target) + "\n"));
+        EXPECT_EQ(occurrences(output, "\n"), 3) << output;
+    }
+    EXPECT_EQ(fileCount(), 2);
 }
 
 TEST_F(Book, ATruncatedOrForeignFileLeavesTheBookEmpty) {

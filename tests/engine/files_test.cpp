@@ -123,6 +123,7 @@ TEST(NamedFiles, MemoryThatRunsOutLeavesTheGamesAndTheBook) {
                                       "random.pgn\n"));
     EXPECT_THAT(output, HasSubstr(Board::initialPosition().toFen()));
     EXPECT_EQ(directory.read("torva.book"), book);
+    EXPECT_THAT(runCommand("ls", directory.path()).output, Not(HasSubstr(".new")));
     EXPECT_EQ(exitCode, 0);
 }
 
