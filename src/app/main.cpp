@@ -3,6 +3,7 @@
 
 int main() {
     torva::ignoreWriteSignals();
+    torva::handleEndingSignals();
     torva::Engine& engine = torva::Engine::instance();
     engine.initialize();
     engine.run();

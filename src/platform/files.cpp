@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/signals.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -147,19 +149,24 @@ FileReplacement::FileReplacement(const std::string& path) : path(path) {
     }
 
     draft = target + ".new" + std::to_string(getpid());
+    // Held, so that no signal can end the engine between making the draft and marking it.
+    const EndingSignalsHeld held;
     file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.get() < 0) {
         fault = cannot("create", path, FileUse::Creating);
         draft.clear();
-    } else if (exists) {
-        fchmod(file.get(), facts.st_mode & 07777);
+        return;
     }
+    markForRemovalOnEnding(draft.c_str());
+    if (exists) fchmod(file.get(), facts.st_mode & 07777);
 }
 
+// Unmarked last, so that a signal on the way removes the draft or finds it gone.
 FileReplacement::~FileReplacement() {
     if (committed || draft.empty()) return;
     std::error_code ignored;
     fs::remove(draft, ignored);
+    unmarkForRemovalOnEnding(draft.c_str());
 }
 
 bool FileReplacement::write(std::string_view bytes) {
@@ -177,6 +184,7 @@ bool FileReplacement::commit() {
         fault = cannot("replace", path, FileUse::Creating);
     } else {
         committed = true;
+        unmarkForRemovalOnEnding(draft.c_str());
     }
     return committed;
 }

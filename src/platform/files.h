@@ -70,7 +70,8 @@ private:
 
 // New contents for a file, written in parts to a draft beside it. Only a commit puts the draft in
 // the file's place, so a reader finds the old contents whole or the new whole, and a replacement
-// that ends without one leaves the file as it was and no draft behind.
+// that ends without one leaves the file as it was and no draft behind. Nor does a signal that ends
+// the engine meanwhile, if the main thread made the replacement.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path);

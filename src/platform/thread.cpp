@@ -1,8 +1,11 @@
 #include "platform/thread.h"
 
+#include "platform/signals.h"
+
 #include <cerrno>
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 #include <pthread.h>
 #include <sys/socket.h>
@@ -15,6 +18,13 @@ namespace {
 constexpr int suspendSignal = SIGUSR1;
 
 thread_local Thread* currentThread = nullptr;
+
+// The thread keeps the signals that end the engine held, and so leaves them to the main thread.
+template <typename Routine>
+std::thread startWithEndingSignalsHeld(Routine&& routine) {
+    const EndingSignalsHeld held;
+    return std::thread(std::forward<Routine>(routine));
+}
 
 } // namespace
 
@@ -39,14 +49,14 @@ void Thread::Channel::await(End at) const {
 }
 
 Thread::Thread(std::function<void()> routine)
-    : thread([this, routine = std::move(routine)] {
+    : thread(startWithEndingSignalsHeld([this, routine = std::move(routine)] {
           currentThread = this;
           changeState(State::Starting, State::Running);
           routine();
           // A caller that has sent the signal too late waits for a byte all the same.
           if (state.exchange(State::Ended) == State::Suspending) channel.send(Channel::ThreadEnd);
           state.notify_all();
-      }),
+      })),
       handle(thread.native_handle()) {}
 
 Thread::~Thread() {

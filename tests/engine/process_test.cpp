@@ -261,6 +261,44 @@ TEST(CreateBook, AFullDiskLeavesTheOldBook) {
               "commands\ngames.pgn\ntorva.book\ntorva.cfg\n");
 }
 
+// The build is held up part way: each game tells a fault, and once the build is under way the test
+// reads no more of them until it has sent the signal, so that the pipe fills. Under xboard the
+// engine goes on for a second, which the build must outlast, so its faults are left unread.
+TEST(CreateBook, ASignalThatEndsTheBuildRemovesTheDraft) {
+    enum class Ending { AtOnce, Delayed, Never };
+    struct Case {
+        std::string shell;
+        std::string protocol;
+        int signal;
+        Ending ending;
+    };
+    const Case cases[]{
+        {"", "", SIGINT, Ending::AtOnce},           {"", "", SIGTERM, Ending::AtOnce},
+        {"", "", SIGHUP, Ending::AtOnce},
+#ifndef __SANITIZE_THREAD__ // Its handler would wait for the end of a write that never ends.
+        {"", "xboard\n", SIGTERM, Ending::Delayed},
+#endif
+        {"", "xboard\n", SIGINT, Ending::Never},    {"trap '' HUP; ", "", SIGHUP, Ending::Never},
+    };
+    std::string games;
+    for (int game = 0; game < 20'000; ++game) games += "1. e4 e4 *\n";
+    for (const auto& [shell, protocol, signal, ending] : cases) {
+        const EngineDirectory directory;
+        directory.write("games.pgn", games);
+        Process engine(shell + engineCommand, directory.path());
+        engine.send(protocol + "createbook games.pgn new.book 2\nquit");
+        engine.readThrough("BOOKMAKE: Creating Book\n");
+        engine.sendSignal(signal);
+        const std::string rest = ending == Ending::Delayed ? "" : engine.readToEnd();
+        EXPECT_EQ(engine.wait(), ending == Ending::Never ? 0 : -signal) << protocol << signal;
+        EXPECT_EQ(occurrences(rest, "BOOKMAKE: Done.\n"), ending == Ending::Never ? 1 : 0);
+        EXPECT_EQ(runCommand("ls", directory.path()).output,
+                  std::string("games.pgn\n") + (ending == Ending::Never ? "new.book\n" : "") +
+                      "torva.book\ntorva.cfg\n")
+            << protocol << signal;
+    }
+}
+
 TEST(CreateBook, APlyLimitIsAWholePositiveNumber) {
     UciEngine engine;
     engine.directory.write("games.pgn", "1. e4 e5 1-0\n");

@@ -48,7 +48,9 @@ Process::Process(const std::string& command, const std::string& directory, Outpu
     if (pid == 0) {
         dup2(toChild.reader, STDIN_FILENO);
         dup2(fromChild.writer, STDOUT_FILENO);
-        for (const int signal : {SIGINT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_DFL);
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) {
+            std::signal(signal, SIG_DFL);
+        }
         if (chdir(directory.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(127);
     }
