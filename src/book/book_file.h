@@ -46,10 +46,12 @@ struct BookRecord {
     std::int32_t visits = 0;
 };
 
-enum class BookFault { Empty, NotABook, CutShort };
+enum class BookFault { Empty, NotABook, CutShort, Changed };
 
 // Hands over the records in the order of the file, each followed by its moves; the moves are
-// skipped where there is no receiver for them. Nothing if the book was read whole.
+// skipped where there is no receiver for them. Nothing if the book was read whole; otherwise what
+// was handed over is of no use, since a record comes before it is known whether its moves are all
+// there. The reader never gives Changed, which is for a caller that reads a file twice.
 std::optional<BookFault> readBook(const ByteSource& source,
                                   const std::function<void(const BookRecord&)>& receiveRecord,
                                   const std::function<void(BookMove)>& receiveMove = {});

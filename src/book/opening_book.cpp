@@ -20,6 +20,7 @@ std::string whyNoBook(const std::string& path, BookFault fault) {
     switch (fault) {
     case BookFault::Empty: return path + " is empty";
     case BookFault::NotABook: return path + " is not a book";
+    case BookFault::Changed: return path + " changed while it was read";
     case BookFault::CutShort: break;
     }
     return path + " ends before its book does";
@@ -43,14 +44,14 @@ bool OpeningBook::load(const std::string& path, FileProblem& problem) {
         moveCount += static_cast<std::size_t>(std::max(record.moveCount, 0));
     });
     if (!fault && (positionCount > largestCount || moveCount > largestCount)) {
-        problem = {path + " holds too many moves to be loaded"};
+        problem = {path + " holds too many positions or moves to be loaded"};
         return false;
     }
     try {
         if (!fault && file.rewind()) {
             positions.reserve(positionCount);
             moves.reserve(moveCount);
-            fault = read(file);
+            fault = read(file, positionCount, moveCount);
         }
     } catch (const std::bad_alloc&) {
         // Let go before the words are made, which take memory too.
@@ -65,7 +66,8 @@ bool OpeningBook::load(const std::string& path, FileProblem& problem) {
     return false;
 }
 
-std::optional<BookFault> OpeningBook::read(InputFile& file) {
+std::optional<BookFault> OpeningBook::read(InputFile& file, std::size_t positionCount,
+                                           std::size_t moveCount) {
     bool inOrder = true;
     const auto fault = readBook(
         sourceOf(file),
@@ -75,8 +77,11 @@ std::optional<BookFault> OpeningBook::read(InputFile& file) {
                 {record.key, static_cast<std::uint32_t>(moves.size()), record.visits});
         },
         [&](BookMove entry) { moves.push_back(entry); });
-    if (!fault && !inOrder) putInOrder();
-    return fault;
+    if (fault) return fault;
+    // What the second reading finds must be what the first counted.
+    if (positions.size() != positionCount || moves.size() != moveCount) return BookFault::Changed;
+    if (!inOrder) putInOrder();
+    return std::nullopt;
 }
 
 // The builder writes each key once and in order, but a book from elsewhere may not: a key that
@@ -100,6 +105,7 @@ void OpeningBook::putInOrder() {
         merged.back().visits = positions[record].visits;
         std::ranges::copy(movesOf(record), std::back_inserter(mergedMoves));
     }
+    merged.shrink_to_fit();
     positions = std::move(merged);
     moves = std::move(mergedMoves);
 }

@@ -35,7 +35,9 @@ private:
         std::int32_t visits;
     };
 
-    std::optional<BookFault> read(InputFile& file);
+    // The second reading, which expects what the first counted.
+    std::optional<BookFault> read(InputFile& file, std::size_t positionCount,
+                                  std::size_t moveCount);
     void putInOrder();
     std::span<const BookMove> movesOf(std::size_t position) const;
 

@@ -199,6 +199,8 @@ TEST_F(Book, ABookThatCannotBeWrittenIsFoundBeforeTheGames) {
 TEST_F(Book, ATruncatedOrForeignFileLeavesTheBookEmpty) {
     for (std::size_t size = 0; size < smallBook.size(); ++size) {
         EXPECT_FALSE(decoded(smallBook.substr(0, size))) << size;
+        EXPECT_FALSE(book.load(directory.write("book", smallBook.substr(0, size)), problem))
+            << size;
     }
     EXPECT_FALSE(decoded(fromHex("00EFCCBA 00000000 0100000000000000 FFFFFF7F 01000000 FFFFFFFF")));
 
@@ -221,19 +223,23 @@ std::string recordsOf(const BookMap& positions) {
     return bytes.substr(bookMagicSize, bytes.size() - 2 * bookMagicSize);
 }
 
+// A key collects the moves of all its records, and the visits of the last, whether they follow
+// each other or not.
 TEST_F(Book, RecordsOutOfOrderOrTwiceAreLookedUpAsTheFileGivesThem) {
     const Board afterE4 = boardAfter("e4");
-    directory.write("book",
-                    emptyBook.substr(0, bookMagicSize) +
-                        recordsOf({{start.zobristKey, {{{move("e4"), 2}}, 5}}}) +
-                        recordsOf({{afterE4.zobristKey, {{{moveFrom("e5", afterE4), 1}}, 1}}}) +
-                        recordsOf({{start.zobristKey, {{{move("d4"), 3}}, 9}}}) +
-                        emptyBook.substr(bookMagicSize));
-    ASSERT_TRUE(book.load(directory.path("book"), problem));
-    EXPECT_EQ(book.size(), 2);
-    EXPECT_EQ(book.findPosition(start), (BookPosition{{{move("e4"), 2}, {move("d4"), 3}}, 9}));
-    EXPECT_EQ(book.findPosition(afterE4), (BookPosition{{{moveFrom("e5", afterE4), 1}}, 1}));
-    EXPECT_FALSE(book.findPosition(boardAfter("d4")));
+    const std::string first = recordsOf({{start.zobristKey, {{{move("e4"), 2}}, 5}}});
+    const std::string second = recordsOf({{start.zobristKey, {{{move("d4"), 3}}, 9}}});
+    const std::string other =
+        recordsOf({{afterE4.zobristKey, {{{moveFrom("e5", afterE4), 1}}, 1}}});
+    for (const std::string& records : {first + other + second, other + first + second}) {
+        const std::string bytes =
+            emptyBook.substr(0, bookMagicSize) + records + emptyBook.substr(bookMagicSize);
+        ASSERT_TRUE(book.load(directory.write("book", bytes), problem));
+        EXPECT_EQ(book.size(), 2);
+        EXPECT_EQ(book.findPosition(start), (BookPosition{{{move("e4"), 2}, {move("d4"), 3}}, 9}));
+        EXPECT_EQ(book.findPosition(afterE4), (BookPosition{{{moveFrom("e5", afterE4), 1}}, 1}));
+        EXPECT_FALSE(book.findPosition(boardAfter("d4")));
+    }
 }
 
 #ifndef TORVA_SANITIZED // The sanitizers keep their own account of the heap.
