@@ -89,14 +89,10 @@ void Engine::initialize() {
         controller->getPlayer().configure(settings);
     }
     // Both players read the same file, so they share one copy of its book.
-    FileProblem bookProblem;
-    winboard->getPlayer().loadBook(absolutePath(settings.bookFile), bookProblem);
+    const FileProblem bookProblem = winboard->loadBook(settings.bookFile);
     uci->getPlayer().shareBook(winboard->getPlayer());
-    if (bookProblem) {
-        // Once for each player, as a later load tells it for the one that it is for.
-        Controller::reportBookProblem(bookProblem);
-        Controller::reportBookProblem(bookProblem);
-    }
+    // Told once for each player, as a BookFile that fails is told for its own.
+    if (bookProblem) Controller::reportBookProblem(bookProblem);
 
     const bool useUci = configuredText(store, Setting::Controller) == "uci";
     currentController = useUci ? uci.get() : winboard.get();

@@ -8,11 +8,11 @@
 
 namespace torva {
 
-void Controller::loadBook(const std::string& path) {
+FileProblem Controller::loadBook(const std::string& path) {
     // Named from the root, since the folder that the engine runs in is often a GUI's choice.
-    if (FileProblem problem; !getPlayer().loadBook(absolutePath(path), problem)) {
-        reportBookProblem(problem);
-    }
+    FileProblem problem;
+    if (!getPlayer().loadBook(absolutePath(path), problem)) reportBookProblem(problem);
+    return problem;
 }
 
 void Controller::reportBookProblem(const FileProblem& problem) {

@@ -39,8 +39,9 @@ public:
     // does.
     virtual void noteEngineCommand() {}
 
-    // The player's; a file that is no book is reported, and leaves the book empty.
-    void loadBook(const std::string& path);
+    // The player's; a file that is no book is reported, and leaves the book empty. The problem is
+    // given back, and is empty if the book was loaded.
+    FileProblem loadBook(const std::string& path);
 
     // Says why a player is left without a book.
     static void reportBookProblem(const FileProblem& problem);
