@@ -2,8 +2,8 @@
 #include "book/book_file.h"
 #include "harness.h"
 #include "pgn/reader.h"
+#include "support/book_walk.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,32 +11,6 @@
 
 namespace torva {
 namespace {
-
-// The book as a walk would make it that took every game a ply at a time, which gives each position
-// its moves in the order in which they were first met. The builder gets there another way, without
-// holding the games.
-BookMap bookByWalking(std::vector<GameRecord>& games, int plyLimit) {
-    BookMap book;
-    for (int ply = 0; ply < plyLimit; ++ply) {
-        bool played = false;
-        for (GameRecord& game : games) {
-            if (!game.hasCurrentMove()) continue;
-            const Move move = game.currentMove();
-            BookPosition& position = book[game.position().zobristKey];
-            ++position.visits;
-            const auto known = std::ranges::find(position.moves, move, &BookMove::move);
-            if (known == position.moves.end()) {
-                position.moves.push_back({move, 1});
-            } else {
-                ++known->count;
-            }
-            game.nextMove();
-            played = true;
-        }
-        if (!played) break;
-    }
-    return book;
-}
 
 std::string readWhole(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -2,6 +2,7 @@
 #include "book/book_file.h"
 #include "book/opening_book.h"
 #include "pgn/reader.h"
+#include "support/book_walk.h"
 #include "support/chess.h"
 #include "support/matchers.h"
 #include "support/process.h"
@@ -9,7 +10,6 @@
 #include "util/random.h"
 #include "util/text.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -88,29 +88,6 @@ TEST_F(Book, MergesTranspositionsAndListsEarlierPliesFirst) {
               (BookPosition{{{move("Nf3"), 1}, {move("d4"), 2}, {move("e4"), 1}}, 4}));
 }
 
-// The book as a walk would make it that took every game a ply at a time, which gives each position
-// its moves in the order in which they were first met.
-BookMap bookByWalking(const std::vector<std::vector<Move>>& games, std::size_t plies) {
-    BookMap book;
-    std::vector<Board> boards(games.size(), Board::initialPosition());
-    for (std::size_t ply = 0; ply < plies; ++ply) {
-        for (std::size_t game = 0; game < games.size(); ++game) {
-            if (ply >= games[game].size()) continue;
-            const Move move = games[game][ply];
-            BookPosition& position = book[boards[game].zobristKey];
-            ++position.visits;
-            const auto known = std::ranges::find(position.moves, move, &BookMove::move);
-            if (known == position.moves.end()) {
-                position.moves.push_back({move, 1});
-            } else {
-                ++known->count;
-            }
-            boards[game].makeMove(move);
-        }
-    }
-    return book;
-}
-
 TEST_F(Book, ManyGamesAreFiledAsAWalkByPliesWouldFileThem) {
     RandomGenerator generator(7);
     std::string pgn;
@@ -123,12 +100,10 @@ TEST_F(Book, ManyGamesAreFiledAsAWalkByPliesWouldFileThem) {
     // The moves as the file gives them, since a move's word holds more than its squares.
     std::vector<GameRecord> records;
     ASSERT_TRUE(loadPgnFile(directory.write("pgn", pgn), records, problem, {}));
-    std::vector<std::vector<Move>> games(records.size());
-    std::ranges::transform(records, games.begin(), &GameRecord::moves);
 
     build("pgn", 30);
     std::istringstream file(directory.read("book"));
-    EXPECT_EQ(decodeBook(file), bookByWalking(games, 30));
+    EXPECT_EQ(decodeBook(file), bookByWalking(records, 30));
 }
 
 TEST_F(Book, ABuildWithNothingToFileLeavesTheBook) {
