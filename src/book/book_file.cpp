@@ -158,8 +158,9 @@ std::optional<BookFault> readBook(const ByteSource& source,
             !input.read(record.visits)) {
             break;
         }
+        record.moveCount = std::max(record.moveCount, 0);
         receiveRecord(record);
-        const auto moveCount = static_cast<std::uint64_t>(std::max(record.moveCount, 0));
+        const auto moveCount = static_cast<std::uint64_t>(record.moveCount);
         const bool movesRead = receiveMove ? readMoves(input, moveCount, receiveMove)
                                            : input.skip(moveEntrySize * moveCount);
         if (!movesRead) break;

@@ -42,7 +42,7 @@ using ByteSource = std::function<std::size_t(std::span<char> buffer)>;
 // A position as the file gives it, before its moves.
 struct BookRecord {
     Key key = 0;
-    std::int32_t moveCount = 0; // Below 0 only in a damaged file, which means none.
+    std::int32_t moveCount = 0; // 0 too where a damaged file gives a count below 0.
     std::int32_t visits = 0;
 };
 

@@ -41,7 +41,7 @@ bool OpeningBook::load(const std::string& path, FileProblem& problem) {
     std::size_t moveCount = 0;
     std::optional<BookFault> fault = readBook(sourceOf(file), [&](const BookRecord& record) {
         ++positionCount;
-        moveCount += static_cast<std::size_t>(std::max(record.moveCount, 0));
+        moveCount += static_cast<std::size_t>(record.moveCount);
     });
     if (!fault && (positionCount > largestCount || moveCount > largestCount)) {
         problem = {path + " holds too many positions or moves to be loaded"};
